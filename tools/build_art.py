@@ -71,6 +71,12 @@ def expand(element, shapes, values, wanted):
             target.attrib = dict(child.attrib)
             target.set("style", ";".join(f"{k}:{v}" for k, v in variables(child).items() if k not in variables(element)))
         result.append(expand(target, shapes, values, wanted))
+    if element.tag == SVG + "clipPath":
+        # A clip path can't hold groups, so a used shape takes its group's place.
+        for index, child in enumerate(result):
+            if child.tag == SVG + "g" and len(child) == 1:
+                child[0].set("transform", f"{child.get('transform', '')} {child[0].get('transform', '')}".strip())
+                result[index] = child[0]
     if element.get("id") and element.tag in (SVG + t for t in ("clipPath", "mask", "linearGradient", "radialGradient")):
         result.set("id", element.get("id"))
     return result
