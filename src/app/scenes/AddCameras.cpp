@@ -1,0 +1,22 @@
+#include "app/scenes/MainScene.h"
+#include "data/Game.h"
+#include "engine/draw/Camera.h"
+
+namespace App {
+
+using namespace VarnikTowerDefence;
+
+void AddCameras() {
+    GameObject* rig = GameObject::Create("Cameras");
+    const auto addCamera = [rig](const char* tag, CameraSlot slot) {
+        GameObject* camera = rig->AddChild(tag);
+        camera->Tag = tag;
+        camera->Add<Camera>(slot);
+        return camera;
+    };
+    addCamera("BottomCamera", CameraSlot::Bottom);
+    addCamera("MainCamera", CameraSlot::Main);
+    addCamera("FrontCamera", CameraSlot::Front);
+}
+
+}  // namespace App

@@ -1,0 +1,10 @@
+#include "app/scenes/MainScene.h"
+#include "data/Game.h"
+
+namespace App {
+
+using namespace VarnikTowerDefence;
+
+void AddCollection() {}
+
+}  // namespace App

@@ -1,0 +1,34 @@
+#include "platform/Resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace Platform::Resources {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A build folder has a `data` folder beside its programs; an installed game has share/plomwick.
+fs::path FindRoot() {
+    std::error_code ignored;
+    const fs::path programs = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+    return fs::exists(programs / "data", ignored) ? programs / "data" : programs.parent_path() / "share/plomwick";
+}
+
+}  // namespace
+
+std::string Locate(const std::string& path) {
+    static const fs::path root = FindRoot();
+    return root / path;
+}
+
+std::optional<std::string> ReadText(const std::string& path) {
+    const std::ifstream file(Locate(path), std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+}  // namespace Platform::Resources
