@@ -86,7 +86,7 @@ class Picture:
         found = self.dressing
         boxes = [box(prop["At"], 0.45, 0.1, 0.6) for prop in found["Props"]]
         boxes += [box(spot, 0.6, 0.7, 0.5) for spot in found.get("Spots", [])]
-        boxes += [box(found[name], 1.15, 0.2, 1.2) for name in ("Spawner", "Hoard") if name in found]
+        boxes += [box(found[name], 1.15, 0.2, 1.7) for name in ("Spawner", "Hoard") if name in found]
         boxes += [box(building["At"], 1.05, 0.6, 1.5) for building in found.get("Buildings", [])]
         boxes += [box(field, field[2] / 2, field[3] / 2, field[3] / 2) for field in found.get("Fields", [])]
         if "Square" in found:
@@ -140,15 +140,15 @@ class Picture:
 
     def waters(self):
         colors = self.colors
-        layers = ((colors["Water"], 0.8, 0.14), (colors["Shore"], 0.24, 1), (mix(colors["Water"], INK, 0.3), 0.05, 1),
-                  (mix(colors["Water"], "#ffffff", 0.45), -0.03, 1), (colors["Water"], -0.12, 1))
-        for color, extra, opacity in layers:
+        for water in self.land["Waters"]:
+            self.stroke(curve(water["Points"]), colors["Water"], water["Width"] + 0.8, 0.14)
+        for color, extra in ((colors["Shore"], 0.24), (mix(colors["Water"], INK, 0.3), 0.05),
+                             (mix(colors["Water"], "#ffffff", 0.45), -0.03), (colors["Water"], -0.12)):
             for water in self.land["Waters"]:
-                self.stroke(curve(water["Points"]), color, water["Width"] + extra, opacity)
+                self.stroke(curve(water["Points"]), color, water["Width"] + extra)
                 for at, across in walk(water["Points"], 0.8):
                     radius = (water["Width"] * 0.85 + extra) / 2
-                    self.oval(moved(at, across, math.sin(at[0] * 7 + at[1] * 5) * 0.13), radius * 1.15, radius, color,
-                              opacity if opacity == 1 else 0)
+                    self.oval(moved(at, across, math.sin(at[0] * 7 + at[1] * 5) * 0.13), radius * 1.15, radius, color)
         for water in self.land["Waters"]:
             self.stroke(curve(water["Points"]), colors["WaterDeep"], water["Width"] * 0.4, 0.75)
             for at, across in walk(water["Points"], 0.45):
@@ -214,7 +214,6 @@ class Picture:
 
     def planks(self, road):
         face, edge, half = self.colors["Road"], self.colors["RoadEdge"], self.road_width / 2
-        self.stroke(polyline(road), edge, self.road_width)
         for at, across in walk(road, 0.17):
             ends = [moved(at, across, side * (half - self.random.uniform(0.04, 0.09))) for side in (-1, 1)]
             self.stroke(polyline(ends), mix(face, edge, 0.7), 0.22)
@@ -249,7 +248,8 @@ class Picture:
         outline = (at, (x, y + height * 0.5), (x, y + height * 0.9))
         return not (CLIFF_FOOT - 0.2 < y < CLIFF_TOP + 0.25
                     or any(y > CLIFF_TOP and abs(x - fall - 0.15) < 0.6 for fall in self.land["Falls"])
-                    or any(distance(at, water["Points"]) < water["Width"] / 2 + 0.2 for water in self.land["Waters"])
+                    or any(distance(point, water["Points"]) < water["Width"] / 2 + 0.2
+                           for water in self.land["Waters"] for point in outline[:2])
                     or any(distance(point, road) < self.road_width / 2 + half_width * 0.8
                            for road in self.roads for point in outline)
                     or any(left - half_width * 0.7 < x < right + half_width * 0.7 and bottom - height * 0.85 < y < top
