@@ -84,7 +84,8 @@ class Picture:
             return at[0] - half_width, at[1] - below, at[0] + half_width, at[1] + above
 
         found = self.dressing
-        boxes = [box(prop["At"], 0.45, 0.1, 0.6) for prop in found["Props"]]
+        room = (0.45, 0.1, 0.6) if "Road" in found else (0.6, 0.15, 1.1)  # a village's props include its houses
+        boxes = [box(prop["At"], *room) for prop in found["Props"]]
         boxes += [box(spot, 0.6, 0.7, 0.5) for spot in found.get("Spots", [])]
         boxes += [box(found[name], 1.15, 0.2, 1.7) for name in ("Spawner", "Hoard") if name in found]
         boxes += [box(building["At"], 1.05, 0.6, 1.5) for building in found.get("Buildings", [])]
