@@ -1,6 +1,7 @@
 #include "app/scenes/MainScene.h"
 #include "data/Game.h"
 #include "engine/draw/Camera.h"
+#include "world/lands/CameraManager.h"
 
 namespace App {
 
@@ -8,6 +9,7 @@ using namespace VarnikTowerDefence;
 
 void AddCameras() {
     GameObject* rig = GameObject::Create("Cameras");
+    rig->Add<CameraManager>();
     const auto addCamera = [rig](const char* tag, CameraSlot slot) {
         GameObject* camera = rig->AddChild(tag);
         camera->Tag = tag;
