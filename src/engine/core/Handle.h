@@ -25,6 +25,7 @@ protected:
 private:
     template <class>
     friend class Handle;
+    friend class Lifecycle;
 
     std::uint64_t mUniqueId;
     // Holds mUniqueId while this lives. Cells are reused but never freed, so a stale handle can still read its own.

@@ -46,6 +46,7 @@ public:
 
     // Hands the batches to the display, and returns their number.
     int Flush();
+    void Discard() { mUsed = 0; }
 
 private:
     struct Batch {
@@ -54,9 +55,10 @@ private:
         std::vector<Platform::Vertex> Vertices;
         std::vector<Rect> Covers;
     };
-    void AddQuad(Platform::TextureId texture, std::span<const Corner, 4> onScreen, bool glows);
-    void AddRect(Platform::TextureId texture, const Rect& area, const Rect& uv, const Matrix& toScreen, Color tint,
-                 bool glows);
+    // Without a page, the glyphs' texture is meant.
+    void AddQuad(Atlas* page, std::span<const Corner, 4> onScreen, bool glows);
+    void AddRect(Atlas* page, const Rect& area, const Rect& uv, const Matrix& toScreen, Color tint, bool glows);
+    void AddGlyphs(const TextBlock& block, const TextStyle& style, const Matrix& toScreen, Color tint, bool outlined);
     Batch& BatchFor(Platform::TextureId texture, const Rect& bounds);
 
     std::vector<Batch> mBatches;

@@ -41,6 +41,13 @@ public:
             if (T* found = dynamic_cast<T*>(component.get())) return found;
         return nullptr;
     }
+    template <class T>
+    std::vector<T*> GetAll() const {
+        std::vector<T*> all;
+        for (const auto& component : mComponents)
+            if (T* found = dynamic_cast<T*>(component.get())) all.push_back(found);
+        return all;
+    }
     // These three begin with the object itself, and include hidden objects.
     template <class T>
     T* GetInParents() const {

@@ -87,12 +87,17 @@ private:
     friend class Interface;
 
     virtual Canvas* AsCanvas() { return nullptr; }
+    Vec2 WithMargins(Vec2 size) const;
+    bool GrowsAlong(Flow line) const;
+    // The length that each child of a row or a column gets out of `length`.
+    std::vector<float> ShareOut(const std::vector<Widget*>& children, float length) const;
     Vec2 MeasureLine(float width);
     Vec2 MeasureGrid(float width);
     void ArrangeLine(const Rect& inner);
     void ArrangeGrid(const Rect& inner);
 
-    Vec2 mWanted;
+    // What it asks for, and how far a crowded parent may squeeze it.
+    Vec2 mWanted, mLeast;
 };
 
 }  // namespace Engine
