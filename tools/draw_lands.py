@@ -88,7 +88,7 @@ class Picture:
         boxes = [box(prop["At"], *room) for prop in found["Props"]]
         boxes += [box(spot, 0.6, 0.7, 0.5) for spot in found.get("Spots", [])]
         boxes += [box(found[name], 1.15, 0.2, 1.7) for name in ("Spawner", "Hoard") if name in found]
-        boxes += [box(building["At"], 1.05, 0.6, 1.5) for building in found.get("Buildings", [])]
+        boxes += [box(building["At"], 1.05, 0.6, 1.9) for building in found.get("Buildings", [])]
         boxes += [box(field, field[2] / 2, field[3] / 2, field[3] / 2) for field in found.get("Fields", [])]
         if "Square" in found:
             radius = found["Square"]["Radius"]

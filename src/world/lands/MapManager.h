@@ -17,6 +17,8 @@ struct WorldData;
 class MapManager : public Component {
 public:
     static inline Handle<MapManager> Instance;
+    // Colliders on this layer take the taps of village view.
+    static constexpr int VillageTapLayer = 16;
 
     // These two carry a land advance across the reload that ends a prestige, and aren't saved.
     static MapType PreviousBattleMapType() { return mPreviousBattleMapType; }
