@@ -80,7 +80,7 @@ public:
     void UnLockTowerPoint(TowerPoint* tP);
     void DisableTowerPoint(int id);
     void SetEnableTowerPoints(bool enable);
-    void InitTowerPointPopupInfos();
+    void InitTowerPointPopupInfos() {}  // TODO: seam
     void UpdatePopUpInfoCanAffords();
     bool OnBuildTower(int popUpID, TowerPoint* tP);
 
