@@ -8,6 +8,11 @@ foreach(folder content MetaData)
     file(CREATE_LINK ${SOURCES}/${folder} ${DATA}/${folder} SYMBOLIC)
 endforeach()
 
+find_file(BODY_FONT Mplus1-Black.otf PATHS /usr/share/fonts/opentype/mplus REQUIRED)
+find_file(TITLE_FONT CherryBomb-Regular.otf PATHS /usr/share/fonts/opentype/cherrybomb REQUIRED)
+configure_file(${BODY_FONT} ${DATA}/fonts/body.otf COPYONLY)
+configure_file(${TITLE_FONT} ${DATA}/fonts/title.otf COPYONLY)
+
 file(GLOB_RECURSE art CONFIGURE_DEPENDS ${SOURCES}/art/*)
 file(GLOB land_painter CONFIGURE_DEPENDS ${TOOLS}/draw_lands.py ${SOURCES}/content/lands.json)
 set(drawn ${CMAKE_BINARY_DIR}/drawn)

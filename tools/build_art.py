@@ -239,6 +239,9 @@ def main():
     with ThreadPoolExecutor(os.cpu_count()) as pool:
         for name in sorted({sprite.atlas for sprite in sprites}):
             atlases[name] = build_atlas(name, [s for s in sprites if s.atlas == name], out, cache, pool)
+    for sprite in sprites:
+        if sprite.name == "icons/app":
+            render(sprite, cache).save(out.parent / "icon.png")
     write_whole(out / "index.json", json.dumps({"atlases": atlases, "rigs": rigs}).encode())
 
 

@@ -36,7 +36,7 @@ public:
 
     // A PNG among the resources. Throws std::runtime_error if it can't be read.
     virtual TextureId LoadTexture(const std::string& resource) = 0;
-    // Transparent until it is updated.
+    // Its pixels are unknown until they are updated.
     virtual TextureId CreateTexture(int width, int height) = 0;
     virtual void UpdateTexture(TextureId texture, PixelRect area, std::span<const std::uint8_t> rgba) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;

@@ -1,8 +1,6 @@
 #include "platform/Resources.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include "platform/Files.h"
 
 namespace Platform::Resources {
 namespace {
@@ -24,11 +22,7 @@ std::string Locate(const std::string& path) {
 }
 
 std::optional<std::string> ReadText(const std::string& path) {
-    const std::ifstream file(Locate(path), std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return Files::Read(Locate(path));
 }
 
 }  // namespace Platform::Resources

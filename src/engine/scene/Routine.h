@@ -31,7 +31,7 @@ inline Wait RealSeconds(float seconds) {
 // captures dangle after its first wait.
 class [[nodiscard]] Routine {
 public:
-    // NOLINTBEGIN(readability-identifier-naming): the language chooses these names.
+    // The language chooses these names.
     struct promise_type {
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() { return {}; }
@@ -43,7 +43,6 @@ public:
 
         RoutineTask* Task = nullptr;
     };
-    // NOLINTEND(readability-identifier-naming)
 
     Routine(Routine&& other) noexcept : mFrame(std::exchange(other.mFrame, nullptr)) {}
     ~Routine() {

@@ -117,10 +117,15 @@ void KeepAcrossLoads(GameObject& object) {
 }
 
 GameObject* Find(std::string_view name) {
+    const auto found = FindAll(name);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<GameObject*> FindAll(std::string_view name) {
     std::vector<GameObject*> found;
     CollectActive(
         Lifecycle::Root(), [name](const GameObject& object) { return object.Name == name; }, found);
-    return found.empty() ? nullptr : found.front();
+    return found;
 }
 
 GameObject* FindWithTag(std::string_view tag) {

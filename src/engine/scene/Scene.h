@@ -34,6 +34,7 @@ T* Add(std::string name, Args&&... args) {
 
 // These see active objects only, in the tree's order.
 GameObject* Find(std::string_view name);
+std::vector<GameObject*> FindAll(std::string_view name);
 GameObject* FindWithTag(std::string_view tag);
 std::vector<GameObject*> FindAllWithTag(std::string_view tag);
 

@@ -87,7 +87,6 @@ void ResumeTasks(IsReady isReady) {
 
 }  // namespace
 
-// NOLINTNEXTLINE(readability-make-member-function-const)
 std::suspend_always Routine::promise_type::await_transform(Wait wait) {
     Task->Waiting = true;
     Task->Awaited = wait.Kind;
@@ -96,7 +95,6 @@ std::suspend_always Routine::promise_type::await_transform(Wait wait) {
     return {};
 }
 
-// NOLINTNEXTLINE(readability-make-member-function-const)
 std::suspend_always Routine::promise_type::await_transform(Routine inner) {
     Task->Push(std::move(inner));
     return {};

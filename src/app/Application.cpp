@@ -1,0 +1,42 @@
+#include "app/Application.h"
+
+#include "app/scenes/MainScene.h"
+#include "app/scenes/SplashScene.h"
+#include "engine/Engine.h"
+#include "platform/Registry.h"
+#include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/SqlitePreferences.h"
+#include "platform/desktop/TtfFonts.h"
+
+namespace App {
+
+using namespace Platform;
+
+Application::Application(const Profile& profile) {
+    Install<Preferences>(std::make_unique<SqlitePreferences>(profile.Paths().Data / "preferences.db"));
+    Install<Http>(std::make_unique<CurlHttp>());
+    Install<Fonts>(std::make_unique<TtfFonts>());
+    Engine::Art::Load();
+
+    Engine::Time::Reset();
+    Engine::Scene::Register("splash", BuildSplashScene);
+    Engine::Scene::Register("main", BuildMainScene, {"ui", "field"});
+    Engine::Scene::Load("splash");
+}
+
+Application::~Application() {
+    Engine::Scene::Shutdown();
+    Engine::Art::ReleaseTextures();
+    Uninstall<Fonts>();
+    Uninstall<Http>();
+    Uninstall<Preferences>();
+}
+
+void Application::WhileMinimised() {}
+
+void Application::Quit() {
+    Engine::Scene::Quit();
+    Get<Preferences>().Flush();
+}
+
+}  // namespace App

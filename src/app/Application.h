@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/desktop/Profile.h"
+
+namespace App {
+
+// The game on a profile: what the window and the playtest driver share. The caller installs the clock, the device and
+// the audio first, and a display if it wants pictures.
+class Application {
+public:
+    // Asks for the splash scene. Throws std::runtime_error if something that the game needs is missing.
+    explicit Application(const Platform::Profile& profile);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Called a few times a second while the game is minimised.
+    void WhileMinimised();
+    // As when the player closes the window.
+    void Quit();
+};
+
+}  // namespace App

@@ -1,0 +1,78 @@
+// A target T is a "visible text", an @ObjectName, or X,Y as fractions of the screen from its top left.
+#include "engine/scene/Input.h"
+#include "playtest/Command.h"
+
+namespace Playtest {
+namespace {
+
+using enum Command::Needs;
+
+// wait S
+const Command Wait("wait", [](Driver& driver, const Words& words) { driver.Wait(words.Number(0)); });
+
+// tap T [TIMES]: further taps follow at once on the same point, as an impatient finger's do.
+const Command Tap("tap", [](Driver& driver, const Words& words) {
+    const Vec2 point = driver.Find(words.Raw(0));
+    for (int tap = 0; tap < words.Number(1, 1); ++tap) driver.Tap(point);
+});
+
+// tap? T: only if it is there.
+const Command TapIfThere("tap?", [](Driver& driver, const Words& words) {
+    if (Driver::Locate(words.Raw(0))) driver.Tap(driver.Find(words.Raw(0)));
+});
+
+// hold T S; or press T, other lines, release.
+const Command Hold("hold", [](Driver& driver, const Words& words) {
+    driver.Press(driver.Find(words.Raw(0)));
+    driver.Wait(words.Number(1));
+    driver.Release();
+});
+const Command Press("press", [](Driver& driver, const Words& words) { driver.Press(driver.Find(words.Raw(0))); });
+const Command Release("release", [](Driver& driver, const Words&) { driver.Release(); });
+
+// swipe T T
+const Command Swipe("swipe", [](Driver& driver, const Words& words) {
+    const Vec2 from = driver.Find(words.Raw(0));
+    driver.Swipe(from, driver.Find(words.Raw(1)));
+});
+
+// key F1, or one character.
+const Command Key("key", [](Driver& driver, const Words& words) {
+    const auto code = words.Raw(0) == "F1" ? Engine::Key::F1 : static_cast<Engine::Key>(words.Raw(0).at(0));
+    for (const auto kind : {Platform::InputEvent::Type::KeyDown, Platform::InputEvent::Type::KeyUp}) {
+        Engine::Input::Feed({.Kind = kind, .Code = code});
+        driver.Step();
+    }
+});
+
+// see "text" [S], gone "text" [S]. With @ObjectName in place of the text: a finger can (can't) reach it.
+void Expect(Driver& driver, const Words& words, bool there) {
+    const bool named = words.Raw(0).starts_with('@');
+    const auto holds = [&] {
+        return (named ? Driver::Locate(words.Raw(0)).has_value() : Driver::Sees(words.Text(0))) == there;
+    };
+    if (!driver.WaitUntil(holds, words.Number(1, 0))) throw Failure(there ? "it isn't shown" : "it is still shown");
+}
+const Command See("see", [](Driver& driver, const Words& words) { Expect(driver, words, true); });
+const Command Gone("gone", [](Driver& driver, const Words& words) { Expect(driver, words, false); });
+
+const Command Texts("texts", [](Driver&, const Words&) { Driver::PrintTexts(); });
+// shot FILE.png
+const Command Shot("shot", [](Driver& driver, const Words& words) { driver.Shot(words.Text(0)); });
+// away S
+const Command Away("away", [](Driver& driver, const Words& words) { driver.Away(words.Number(0)); });
+// restart [S], crash [S]. The game starts again at the next line that needs it.
+const Command Restart("restart", [](Driver& driver, const Words& words) { driver.Restart(words.Number(0, 0), false); });
+const Command Crash("crash", [](Driver& driver, const Words& words) { driver.Restart(words.Number(0, 0), true); });
+
+// network on, network off
+const Command Network(
+    "network",
+    [](Driver& driver, const Words& words) {
+        if (words.Raw(0) != "on" && words.Raw(0) != "off") throw Failure("either on or off");
+        driver.SetNetwork(words.Raw(0) == "on");
+    },
+    Nothing);
+
+}  // namespace
+}  // namespace Playtest
