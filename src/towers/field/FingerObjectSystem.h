@@ -4,10 +4,14 @@
 
 namespace VarnikTowerDefence {
 
-// TODO: seam
+// A hand that points at its object's position.
 class FingerObjectSystem : public Component {
 public:
-    void HideFinger() {}
+    void ShowFinger(Vec3 worldPosition, float zDepth);
+    void Show() { Object().Show(); }
+    void HideFinger() { Object().Hide(); }
+
+    void Build() override;
 };
 
 }  // namespace VarnikTowerDefence

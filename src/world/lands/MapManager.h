@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/Game.h"
+#include "towers/popups/WorldSpacePopUpInfo.h"
 #include "world/lands/Map.h"
 #include "world/lands/WayPoint.h"
 
@@ -94,6 +95,9 @@ public:
     bool IsManuelSetOldState = false;
     bool IsOldActive = true;
     Template FingerObjectPrefab;
+    // The tower choice that all spots share, and the card behind each entry.
+    std::vector<WorldSpacePopUpInfo> PopUpInfos;
+    std::vector<CardInfo*> UnlockedTowerCards;
 
 private:
     void RecoverBattleGround(WorldData& worldData);
