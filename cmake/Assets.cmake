@@ -26,4 +26,10 @@ add_custom_command(OUTPUT ${DATA}/art/index.json
     DEPENDS ${art} ${land_painter} ${TOOLS}/build_art.py
     COMMENT "Rendering the art")
 
-add_custom_target(assets ALL DEPENDS ${DATA}/art/index.json)
+file(GLOB sound CONFIGURE_DEPENDS ${SOURCES}/sound/*)
+add_custom_command(OUTPUT ${DATA}/sound/index.txt
+    COMMAND ${TOOLS}/build_sound.py ${DATA}/sound ${SOURCES}/sound
+    DEPENDS ${sound} ${TOOLS}/build_sound.py ${TOOLS}/synth.py
+    COMMENT "Rendering the sound")
+
+add_custom_target(assets ALL DEPENDS ${DATA}/art/index.json ${DATA}/sound/index.txt)
