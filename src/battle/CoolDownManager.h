@@ -1,0 +1,18 @@
+#pragma once
+
+#include "data/Game.h"
+
+namespace VarnikTowerDefence {
+
+// A tower's reload bar, centred on its object.
+class CoolDownManager : public Component {
+public:
+    // From 0 to 1.
+    void FillBar(float fillRate);
+
+    void Build() override;
+
+    Handle<class FieldBar> BarImage;
+};
+
+}  // namespace VarnikTowerDefence
