@@ -56,6 +56,9 @@ BOOST_DEFINE_ENUM_CLASS(PackType, none, starterpack, pack_1, pack_2, pack_3, pac
 BOOST_DEFINE_ENUM_CLASS(RewardedVideoType, None, OfflineGold, GoldBoost, FlyingPackageGold, FlyingPackageGem,
                         FlyingPackageCopper, RewardedGemInGame, RewardedGemShop)
 BOOST_DEFINE_ENUM_CLASS(StoreScrollType, None, PackOffer, FreeChest, BuyGem, BuyCopper)
+BOOST_DEFINE_ENUM_CLASS(IngotShopType, CopperTier1, CopperTier2, CopperTier3, CopperTier4)
+BOOST_DEFINE_ENUM_CLASS(TransactionType, None, AddGem, SubtractGem, AddCopper, SubtractCopper)
+BOOST_DEFINE_ENUM_CLASS(MetaMapObjectInfluceType, Decreaser, Increaser)
 BOOST_DEFINE_ENUM_CLASS(StatType, None, BaseDamage, DPS, FireRate, Range, PrestigeBonus, PoisionChance, GoldChance,
                         FreezeChance)
 

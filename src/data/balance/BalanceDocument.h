@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "data/Game.h"
+#include "engine/data/Json.h"
+
+namespace VarnikTowerDefence {
+
+// The tree of tuning numbers, read by paths such as "tower:arrow:cost". Every path is indexed and converted once, so
+// a read is one hash lookup. What is missing reads as 0 or false.
+class BalanceDocument {
+public:
+    struct Value {
+        const Json* Node = nullptr;
+        double Double = 0;
+        float Float = 0;
+        int Int = 0;
+        bool Bool = false;
+    };
+
+    BalanceDocument() : BalanceDocument(Json::Object()) {}
+    explicit BalanceDocument(Json root);
+
+    const Json& Root() const { return *mRoot; }
+    const Value& At(std::string_view path) const;
+    const Value& At(std::string_view group, std::string_view kind, std::string_view key) const;
+    // What would make the game hang or divide by zero; empty for a usable document.
+    std::string FindFault() const;
+
+private:
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+    };
+
+    void Index(const Json& node, const std::string& prefix);
+
+    std::unique_ptr<const Json> mRoot;
+    std::unordered_map<std::string, Value, PathHash, std::equal_to<>> mValues;
+    Value mMissing;
+};
+
+}  // namespace VarnikTowerDefence

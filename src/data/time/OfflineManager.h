@@ -1,0 +1,45 @@
+#pragma once
+
+#include "data/Game.h"
+
+namespace VarnikTowerDefence {
+
+class SaveLoadManager;
+
+// Notes when the player leaves, and on their return pays what the towers would have earned meanwhile.
+class OfflineManager : public Component {
+public:
+    static inline Handle<OfflineManager> Instance;
+    static constexpr const char* DateSaveStr = "DateSaveStr";
+    // Seconds; only a longer absence is paid.
+    static constexpr double MinTimeDif = 180;
+
+    // Compares once in a run of the program.
+    void Init();
+    void MakePrestige() { SaveTime(); }
+    static void SaveTime();
+    // Now, if none is stored.
+    static Time::Ticks LoadSavedTime();
+    void CompareTime();
+    static void CalculateOfflineEarnings(double offlineSeconds, double& offlineGold, int& offlineWavePass);
+    static void SaveOfflineMinutes();
+    // Goes with every write of the save, so that after a crash an absence isn't paid twice. Doesn't flush.
+    void RenewTimeWhilePlaying() const;
+
+    void OnCreated() override;
+    void OnDisabled() override { Leave(); }
+    void OnAppPaused(bool paused) override;
+
+    // With the seconds away, once they have been taken off the boosts.
+    Event<double> OnTimeCompared;
+
+private:
+    void Leave();
+    Routine ShortenBoosts(double secondsAway);
+
+    // Set by the first comparison. The save manager lives exactly as long as the run, across scene loads.
+    static inline Handle<SaveLoadManager> mStarted;
+    bool mIsJustCompared = false, mIsJustSaved = false;
+};
+
+}  // namespace VarnikTowerDefence
