@@ -1,10 +1,27 @@
 #include "app/scenes/MainScene.h"
 #include "data/Game.h"
+#include "GlobalUIManager.h"
+#include "InGameCurrencyInfoUI.h"
+#include "InGameUI.h"
+#include "FlyingManager.h"
+#include "PressablePopup.h"
+#include "BottomMenuUI.h"
+#include "Theme.h"
 
 namespace App {
 
 using namespace VarnikTowerDefence;
+using namespace Theme;
 
-void AddHud() {}
+void AddHud() {
+    AddScreen<InGameUI>("Hud", DrawOrder::Hud);
+    AddScreen<EnemyPressablePopup>("EnemyInfo", DrawOrder::OverHud);
+    AddScreen<BossPressablePopup>("BossInfo", DrawOrder::OverHud);
+    AddScreen<GoldPressablePopup>("GoldInfo", DrawOrder::OverHud);
+    AddScreen<InGameCurrencyInfoUI>("CurrencyInfo", DrawOrder::OverHud);
+    AddScreen<BottomMenuUI>("BottomMenu", DrawOrder::BottomMenu);
+    AddScreen<GlobalUIManager>("Currencies", DrawOrder::CurrencyBar);
+    AddScreen<FlyingManager>("Flights", DrawOrder::Flights);
+}
 
 }  // namespace App

@@ -1,0 +1,16 @@
+#include "GlobalUIManager.h"
+
+#include "Widget.h"
+
+namespace VarnikTowerDefence {
+
+void GlobalUIManager::Build() { CurrencyUI = Object().AddChild("CurrencyBar")->Add<GlobalCurrencyUIManager>(); }
+
+void GlobalUIManager::OnCreated() {
+    Instance = this;
+    ShowGlobalCurrencyUI(true);
+}
+
+void GlobalUIManager::SetCurrencyUITopPosition(float topPos) { CurrencyUI->Object().AsWidget()->Margin.Top = topPos; }
+
+}  // namespace VarnikTowerDefence

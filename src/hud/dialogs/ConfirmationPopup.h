@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Game.h"
+#include "MessagePopup.h"
+
+namespace VarnikTowerDefence {
+
+class ConfirmationPopup : public MessagePopup {
+public:
+    static inline Handle<ConfirmationPopup> Instance;
+
+    void Build() override { BuildDialog(true); }
+    void OnCreated() override { Instance = this; }
+};
+
+}  // namespace VarnikTowerDefence

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Game.h"
+#include "MessagePopup.h"
+
+namespace VarnikTowerDefence {
+
+class ErrorPopup : public MessagePopup {
+public:
+    static inline Handle<ErrorPopup> Instance;
+
+    void Build() override { BuildDialog(false); }
+    void OnCreated() override { Instance = this; }
+};
+
+}  // namespace VarnikTowerDefence

@@ -1,0 +1,14 @@
+#include "UpgradeByGoldUI.h"
+
+#include "Theme.h"
+
+namespace VarnikTowerDefence {
+
+using namespace Theme;
+
+void UpgradeByGoldUI::Build() {
+    Add(PageGround().Pad(16, TopBarHeight).Add(PageHeader("Upgrades", Stack(), Theme::CloseButton().Bind(CloseButton)).AtY(Align::Start)));
+    CloseButton->OnClick.Subscribe(this, &UpgradeByGoldUI::Close);
+}
+
+}  // namespace VarnikTowerDefence

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Game.h"
+
+namespace VarnikTowerDefence {
+
+class BossObjectiveItem;
+class ObjectiveItem;
+class Stage;
+class WaveIndicator;
+struct Condition;
+
+// The stage bar, the wave's objectives or its boss bar, and the banners between waves.
+class StageUI : public Component {
+public:
+    static inline Handle<StageUI> Instance;
+
+    void DisableObjectives();
+    void InitWaveBar();
+    void SetWaveBar(const Stage& stage);
+    void CompleteWaveIndicator(const Stage& stage);
+    void SetObjectives(const std::vector<Condition>& conditions, const Stage& stage);
+    void SetBossObjective(int enemyId, double bossHealth);
+    void UpdateObjectiveItem(int enemyType, int killedCount, int leftCount, bool completed);
+    Vec2 GetObjectiveItemIconPosition(int enemyType) const;
+    void UpdateBossHealth(double health);
+    void OnFillBossHealthBar();
+    void ShowBossCallButton();
+    void OnCallBossButton();
+
+    void Build() override;
+    void OnCreated() override;
+
+    Template WaveIndicatorTemplate;
+    int IndicatorCount = 0;
+    std::vector<Handle<WaveIndicator>> CurrentWaveIndicators;
+    Handle<Label> CurrentStage, NextStage, StageCompleteText, CurrentWaveText, WaveCompleteText;
+    Handle<GameObject> ObjectivesParent;
+    Handle<BossObjectiveItem> CBossObjectiveUiItem;
+    Handle<GameObject> CallBossButtonObject;
+    std::vector<Handle<ObjectiveItem>> ObjectiveItems;
+    // Its triggers are "completeTrigger" and "stageComplete".
+    Handle<Animator> Banners;
+
+private:
+    Node BuildStageBar();
+    Node BuildBanners();
+    void WriteWaveTexts();
+    WaveIndicator* IndicatorAt(int index) const;
+    ObjectiveItem* RowOf(int enemyType) const;
+};
+
+}  // namespace VarnikTowerDefence

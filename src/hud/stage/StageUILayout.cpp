@@ -1,0 +1,74 @@
+#include "StageUI.h"
+
+#include "AudioManager.h"
+#include "Pressable.h"
+#include "BossObjectiveItem.h"
+#include "ObjectiveItem.h"
+#include "WaveIndicator.h"
+#include "Theme.h"
+
+namespace VarnikTowerDefence {
+
+using namespace Theme;
+
+namespace {
+
+constexpr int WavesShown = 5, ObjectiveRows = 5;
+
+// Springs in, stays, and shrinks away.
+void PoseBanner(GameObject& banner, float share) {
+    constexpr float entrance = 0.16f, exit = 0.1f;
+    banner.SetActive(share < 1);
+    banner.SetScale(Eased(Ease::OutBack, share / entrance) * Eased(Ease::OutQuad, (1 - share) / exit));
+}
+
+}  // namespace
+
+void StageUI::Build() {
+    const Node rows = Row().Gap(6).At(Align::Start, Align::Start).Margin(12, 136, 12, 0).Bind(ObjectivesParent);
+    for (int row = 0; row < ObjectiveRows; ++row)
+        rows.Add(Tappable().Named("Objective").Size(134, 70).With<ObjectiveItem>().With<EnemyPressable>().Bind(ObjectiveItems.emplace_back()));
+
+    Add(BuildStageBar().At(Align::End, Align::Start).Margin(0, 50, 10, 0));
+    Add(rows);
+    Add(Tappable().Named("BossBar").Size(500, 80).AtY(Align::Start).Margin(0, 134, 0, 0)
+            .With<BossObjectiveItem>().With<BossPressable>().Bind(CBossObjectiveUiItem));
+    Add(Breathes(IconTextButton("icons/skull", "Call Boss", Tone::Danger), 0.03f).AtY(Align::Start).Margin(0, 134, 0, 0).Bind(CallBossButtonObject));
+    Add(BuildBanners());
+}
+
+Node StageUI::BuildStageBar() {
+    WaveIndicatorTemplate = Template("Wave", [](GameObject& dot) {
+        dot.Add<Widget>()->MinSize = {44, 48};
+        dot.Add<WaveIndicator>();
+    });
+    const auto end = [](Sprite disc, Handle<Label>& number) { return Icon(disc, 64).Pad(8, 0, 8, 5).Add(Caption("", 26).Bind(number)); };
+    const Node bar = Row(Picture("ui/bar").Height(14).Float(Align::Fill).Margin(30, 0), end("ui/round_neutral", CurrentStage));
+    for (int wave = 0; wave < WavesShown; ++wave)
+        CurrentWaveIndicators.emplace_back(WaveIndicatorTemplate.Instantiate(bar.Object())->Get<WaveIndicator>());
+    bar.Add(end("ui/round_dark", NextStage)).Width(420).Justify(Align::Fill);
+    return Column(bar, Caption("", 20).Bind(CurrentWaveText)).Gap(-6);
+}
+
+Node StageUI::BuildBanners() {
+    const Node wave = Column(Caption("", 56).Bind(WaveCompleteText), Ribbon("Cleared!", Tone::Confirm)).Hidden();
+    const Node stage = Column(OnRays(Row(Icon("icons/star", 90).Turn(16), Icon("icons/star", 130), Icon("icons/star", 90).Turn(-16)), 460),
+                              Picture("ui/ribbon_gold").Size(680, 96).Pad(80, 4, 80, 28).Add(Caption("", 40).Bind(StageCompleteText))).Hidden();
+    const Node banners = Stack(wave, stage).Shift(0, 170).With<Animator>();
+    Banners = banners.Object()->Get<Animator>();
+    const auto poses = [wave = wave.Object(), stage = stage.Object()](bool ofWave) {
+        return [=](float share) {
+            PoseBanner(*wave, ofWave ? share : 1);
+            PoseBanner(*stage, ofWave ? 1 : share);
+        };
+    };
+    Banners->AddClip({.Length = 0, .Hold = true, .Apply = [pose = poses(true)](float) { pose(1); }})
+        .AddClip({.Name = "wave", .Length = 1.8f, .Trigger = "completeTrigger", .Events = {{0, "Cheer"}}, .Apply = poses(true)})
+        .AddClip({.Name = "stage", .Length = 2.7f, .Trigger = "stageComplete", .Events = {{0, "Cheer"}, {1, "Next"}}, .Apply = poses(false)});
+    Banners->OnClipEvent.Subscribe(this, [](const std::string& name) {
+        name == "Cheer" ? AudioManager::Instance->PlayWaveEndSfx(1) : AudioManager::Instance->PlayWaveStartSfx(1);
+    });
+    return banners;
+}
+
+}  // namespace VarnikTowerDefence
