@@ -1,5 +1,6 @@
 #include "app/scenes/MainScene.h"
 #include "data/Game.h"
+#include "CameraShake.h"
 #include "engine/draw/Camera.h"
 #include "world/lands/CameraManager.h"
 
@@ -16,8 +17,8 @@ void AddCameras() {
         camera->Add<Camera>(slot);
         return camera;
     };
-    addCamera("BottomCamera", CameraSlot::Bottom);
-    addCamera("MainCamera", CameraSlot::Main);
+    GameObject* bottom = addCamera("BottomCamera", CameraSlot::Bottom);
+    addCamera("MainCamera", CameraSlot::Main)->Add<CameraShake>()->OtherCam = bottom;
     addCamera("FrontCamera", CameraSlot::Front);
 }
 

@@ -1,6 +1,10 @@
 #include "app/scenes/MainScene.h"
 #include "data/AudioManager.h"
 #include "data/Game.h"
+#include "TowerVisualManager.h"
+#include "AdaptiveDragThreshold.h"
+#include "PoolManager.h"
+#include "SpriteSorter.h"
 
 namespace App {
 
@@ -8,6 +12,10 @@ using namespace VarnikTowerDefence;
 
 void AddData() {
     Scene::Add<AudioManager>("AudioManager");
+    Scene::Add<TowerVisualManager>("TowerVisualManager");
+    Scene::Add<PoolManager>("PoolManager");
+    Scene::Add<SpriteSotingManager>("SpriteSotingManager");
+    Scene::Add<AdaptiveDragThreshold>("AdaptiveDragThreshold");
 }
 
 }  // namespace App

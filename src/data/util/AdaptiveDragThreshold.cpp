@@ -1,0 +1,14 @@
+#include "AdaptiveDragThreshold.h"
+
+#include "Interface.h"
+#include "Device.h"
+#include "Registry.h"
+
+namespace VarnikTowerDefence {
+
+void AdaptiveDragThreshold::OnCreated() {
+    const float scaled = referencePixelDrag * Platform::Get<Platform::Device>().DotsPerInch() / static_cast<float>(referenceDPI);
+    Interface::DragThreshold = std::max(SaturatingInt(referencePixelDrag), SaturatingInt(std::nearbyint(scaled)));
+}
+
+}  // namespace VarnikTowerDefence

@@ -1,0 +1,23 @@
+#include "DebugAids.h"
+
+#include "PoolManager.h"
+#include "Camera.h"
+#include "Collider.h"
+#include "Input.h"
+
+namespace VarnikTowerDefence {
+
+namespace {
+
+Vec2 UnderPointer() { return Camera::Main()->ScreenToWorld(Input::PointerPosition()); }
+
+}  // namespace
+
+void PoolObject::OnFrame() {
+    const auto* collider = Input::PointerPressed() ? Object().Get<Collider>() : nullptr;
+    if (collider && collider->DistanceTo(UnderPointer()) <= 0) PoolManager::RecycleObject(&Object());
+}
+
+void FollowMouse::OnFrame() { Object().SetPosition(UnderPointer()); }
+
+}  // namespace VarnikTowerDefence
