@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game.h"
-#include "GlobalCurrencyUIManager.h"
+#include "data/Game.h"
+#include "hud/GlobalCurrencyUIManager.h"
 
 namespace VarnikTowerDefence {
 

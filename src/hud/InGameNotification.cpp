@@ -1,6 +1,6 @@
-#include "InGameNotification.h"
+#include "hud/InGameNotification.h"
 
-#include "Theme.h"
+#include "theme/Theme.h"
 
 namespace VarnikTowerDefence {
 
@@ -11,7 +11,9 @@ constexpr const char* BadgeTag = "Notification";
 }
 
 Node NotificationBadge(InGameNotificationType type) {
-    return Badge().Named("Badge").Tagged(type == InGameNotificationType::Custom ? "" : BadgeTag)
+    return Badge()
+        .Named("Badge")
+        .Tagged(type == InGameNotificationType::Custom ? "" : BadgeTag)
         .With<InGameNotification>(type)
         .Edit<InGameNotification>([](InGameNotification& badge) { badge.SetNotifEnable(false); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game.h"
-#include "Curve.h"
+#include "data/Game.h"
+#include "engine/core/Curve.h"
 
 namespace VarnikTowerDefence {
 

@@ -1,14 +1,14 @@
-#include "InGameUI.h"
+#include "hud/InGameUI.h"
 
-#include "FlyinGemCopperPopup.h"
-#include "FlyingGoldPopup.h"
-#include "GemRewardVideoButton.h"
-#include "OfflineGoldPopup.h"
-#include "DoubleBoost.h"
-#include "Pressable.h"
-#include "PhaseUI.h"
-#include "StageUI.h"
-#include "Theme.h"
+#include "hud/info/Pressable.h"
+#include "hud/rewards/FlyinGemCopperPopup.h"
+#include "hud/rewards/FlyingGoldPopup.h"
+#include "hud/stage/PhaseUI.h"
+#include "hud/stage/StageUI.h"
+#include "screens/rewards/GemRewardVideoButton.h"
+#include "screens/rewards/OfflineGoldPopup.h"
+#include "theme/Theme.h"
+#include "towers/field/DoubleBoost.h"
 
 namespace VarnikTowerDefence {
 
@@ -27,26 +27,51 @@ Node Holder(const char* name, Handle<T>& field, Args... args) {
 }  // namespace
 
 void InGameUI::Build() {
-    const Node gold = Stack(Tappable(CurrencyPill("icons/gold", GoldAmount, 60, Palette::Gold).FillX()).Named("Gold").Size(266, 68)
+    const Node gold = Stack(Tappable(CurrencyPill("icons/gold", GoldAmount, 60, Palette::Gold).FillX())
+                                .Named("Gold")
+                                .Size(266, 68)
                                 .Edit<Button>([](Button& button) { button.Squashes = false; })
-                                .With<GoldPressable>().Bind(GoldBackground));
+                                .With<GoldPressable>()
+                                .Bind(GoldBackground));
     Handle<StageUI> stage;
     Add(Stack(Holder("Stage", stage).Fill().Bind(StageParent),
               gold.Bind(GoldParent).At(Align::Start, Align::Start).Margin(12, 54, 0, 0),
               Column(Stack().Bind(QuestParent), Stack().Bind(EnemyCatalogParent))
-                  .Gap(12).At(Align::Start, Align::Start).Margin(12, 216, 0, 0).Bind(LeftButtons),
+                  .Gap(12)
+                  .At(Align::Start, Align::Start)
+                  .Margin(12, 216, 0, 0)
+                  .Bind(LeftButtons),
               Column(Holder("DamageBoost", RewardedDamageParent, DoubleBoostType::Damage),
                      Holder("GoldBoost", RewardedGoldParent, DoubleBoostType::Gold),
                      Holder("FreeGems", RewardedGemParent).Hidden())
-                  .Gap(12).At(Align::End, Align::Start).Margin(0, 216, 12, 0).Bind(RightButtons),
-              Pill().Flowing(Flow::Row).Gap(6).Pad(10, 6, 18, 6).Add(Icon("chests/Boss", 52), Caption("", 18).Bind(ChestStage))
-                  .At(Align::Start, Align::End).Margin(10, 0, 0, BottomBarHeight + 8).Bind(ChestStageParent),
-              BuildSlasherBar().At(Align::End, Align::End).Margin(0, 0, 12, BottomBarHeight + 8).Bind(SlasherUIParent).Bind(SlasherParent),
-              Pill().Flowing(Flow::Row).Gap(8).Add(Icon("icons/fast_forward", 36), Caption("", 22).Bind(FastForwardTime))
-                  .AtY(Align::End).Margin(0, 0, 0, BottomBarHeight + 12).Bind(FastForwardParent).Hidden(),
-              BuildSwipeHint().Bind(SwipeTutorial).Hidden(),
-              Stack().Named("Phase").Fill().With<PhaseUI>())
-            .Fill().Bind(Parent));
+                  .Gap(12)
+                  .At(Align::End, Align::Start)
+                  .Margin(0, 216, 12, 0)
+                  .Bind(RightButtons),
+              Pill()
+                  .Flowing(Flow::Row)
+                  .Gap(6)
+                  .Pad(10, 6, 18, 6)
+                  .Add(Icon("chests/Boss", 52), Caption("", 18).Bind(ChestStage))
+                  .At(Align::Start, Align::End)
+                  .Margin(10, 0, 0, BottomBarHeight + 8)
+                  .Bind(ChestStageParent),
+              BuildSlasherBar()
+                  .At(Align::End, Align::End)
+                  .Margin(0, 0, 12, BottomBarHeight + 8)
+                  .Bind(SlasherUIParent)
+                  .Bind(SlasherParent),
+              Pill()
+                  .Flowing(Flow::Row)
+                  .Gap(8)
+                  .Add(Icon("icons/fast_forward", 36), Caption("", 22).Bind(FastForwardTime))
+                  .AtY(Align::End)
+                  .Margin(0, 0, 0, BottomBarHeight + 12)
+                  .Bind(FastForwardParent)
+                  .Hidden(),
+              BuildSwipeHint().Bind(SwipeTutorial).Hidden(), Stack().Named("Phase").Fill().With<PhaseUI>())
+            .Fill()
+            .Bind(Parent));
     WaveAnimator = stage->Banners;
 
     OfflinePopup = AddScreen<OfflineGoldPopup>("OfflineGoldPopup", DrawOrder::Popups);
@@ -58,12 +83,12 @@ void InGameUI::Build() {
 // The blade swings while the finger slashes, above a gauge of its charge.
 Node InGameUI::BuildSlasherBar() {
     const Node blade = Icon({}, 62).Bind(SlasherImage).With<Animator>().Bind(SlasherAnimator);
-    SlasherAnimator->AddClip({.Name = "swing", .Length = 0.8f, .Loop = true, .Speed = "speedFactor",
-                              .Apply = [this](float share) {
-                                  SlasherImage->Object().LocalAngle = -35 + 30 * std::sin(2 * Pi * share);
-                                  // Showing it resets the parameters, and it rests until a swipe.
-                                  if (!SlasherAnimator->GetBool("speedFactor")) SlasherAnimator->SetFloat("speedFactor", 0);
-                              }});
+    SlasherAnimator->AddClip(
+        {.Name = "swing", .Length = 0.8f, .Loop = true, .Speed = "speedFactor", .Apply = [this](float share) {
+             SlasherImage->Object().LocalAngle = -35 + 30 * std::sin(2 * Pi * share);
+             // Showing it resets the parameters, and it rests until a swipe.
+             if (!SlasherAnimator->GetBool("speedFactor")) SlasherAnimator->SetFloat("speedFactor", 0);
+         }});
     const Node gauge = ProgressBar(FillBar, Tone::Danger).Size(32, static_cast<float>(slasherMaxHeight));
     FillBar->Fills = Image::FillFrom::Bottom;
     FillBar->FillAmount = 0;
@@ -71,7 +96,10 @@ Node InGameUI::BuildSlasherBar() {
 }
 
 Node InGameUI::BuildSwipeHint() {
-    return Column(Bobs(Icon("icons/finger", 110), {130, 24}), Pill().Add(Caption("Swipe across the enemies!", 28)).Pad(24, 8)).Gap(30).Shift(0, -40);
+    return Column(Bobs(Icon("icons/finger", 110), {130, 24}),
+                  Pill().Add(Caption("Swipe across the enemies!", 28)).Pad(24, 8))
+        .Gap(30)
+        .Shift(0, -40);
 }
 
 }  // namespace VarnikTowerDefence

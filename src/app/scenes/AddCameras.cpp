@@ -1,6 +1,6 @@
 #include "app/scenes/MainScene.h"
 #include "data/Game.h"
-#include "CameraShake.h"
+#include "data/util/CameraShake.h"
 #include "engine/draw/Camera.h"
 #include "world/lands/CameraManager.h"
 

@@ -1,10 +1,10 @@
 #include "app/scenes/MainScene.h"
 #include "data/AudioManager.h"
 #include "data/Game.h"
-#include "TowerVisualManager.h"
-#include "AdaptiveDragThreshold.h"
-#include "PoolManager.h"
-#include "SpriteSorter.h"
+#include "data/TowerVisualManager.h"
+#include "data/util/AdaptiveDragThreshold.h"
+#include "data/util/PoolManager.h"
+#include "data/util/SpriteSorter.h"
 
 namespace App {
 

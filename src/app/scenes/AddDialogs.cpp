@@ -1,11 +1,11 @@
 #include "app/scenes/MainScene.h"
 #include "data/Game.h"
-#include "ConfirmationPopup.h"
-#include "ErrorPopup.h"
-#include "GlobalConfirmationUI.h"
-#include "InfoPopup.h"
-#include "PrintScreenUI.h"
-#include "Theme.h"
+#include "hud/dialogs/ConfirmationPopup.h"
+#include "hud/dialogs/ErrorPopup.h"
+#include "hud/dialogs/GlobalConfirmationUI.h"
+#include "hud/dialogs/InfoPopup.h"
+#include "hud/dialogs/PrintScreenUI.h"
+#include "theme/Theme.h"
 
 namespace App {
 

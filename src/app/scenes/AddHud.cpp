@@ -1,12 +1,12 @@
 #include "app/scenes/MainScene.h"
 #include "data/Game.h"
-#include "GlobalUIManager.h"
-#include "InGameCurrencyInfoUI.h"
-#include "InGameUI.h"
-#include "FlyingManager.h"
-#include "PressablePopup.h"
-#include "BottomMenuUI.h"
-#include "Theme.h"
+#include "hud/GlobalUIManager.h"
+#include "hud/InGameCurrencyInfoUI.h"
+#include "hud/InGameUI.h"
+#include "hud/flights/FlyingManager.h"
+#include "hud/info/PressablePopup.h"
+#include "hud/menu/BottomMenuUI.h"
+#include "theme/Theme.h"
 
 namespace App {
 

@@ -1,13 +1,14 @@
-#include "AdaptiveDragThreshold.h"
+#include "data/util/AdaptiveDragThreshold.h"
 
-#include "Interface.h"
-#include "Device.h"
-#include "Registry.h"
+#include "engine/ui/Interface.h"
+#include "platform/Device.h"
+#include "platform/Registry.h"
 
 namespace VarnikTowerDefence {
 
 void AdaptiveDragThreshold::OnCreated() {
-    const float scaled = referencePixelDrag * Platform::Get<Platform::Device>().DotsPerInch() / static_cast<float>(referenceDPI);
+    const float scaled =
+        referencePixelDrag * Platform::Get<Platform::Device>().DotsPerInch() / static_cast<float>(referenceDPI);
     Interface::DragThreshold = std::max(SaturatingInt(referencePixelDrag), SaturatingInt(std::nearbyint(scaled)));
 }
 

@@ -1,5 +1,4 @@
-#include "CameraShake.h"
-
+#include "data/util/CameraShake.h"
 
 namespace VarnikTowerDefence {
 
@@ -25,7 +24,8 @@ Routine CameraShake::Shake(float intensity, float decaySpeed, ShakeType shakeTyp
     if (delay > 0) co_await GameSeconds(delay);
     while (intensity > 0) {
         intensity -= decaySpeed * Time::Delta();
-        Displace((shakeType == ShakeType::Random ? DecorRandom().InsideUnitSphere() : Vec3{0, DecorRandom().Value()}) * intensity);
+        Displace((shakeType == ShakeType::Random ? DecorRandom().InsideUnitSphere() : Vec3{0, DecorRandom().Value()}) *
+                 intensity);
         co_await EndOfFrame();
     }
     Displace({});

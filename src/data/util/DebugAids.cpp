@@ -1,15 +1,17 @@
-#include "DebugAids.h"
+#include "data/util/DebugAids.h"
 
-#include "PoolManager.h"
-#include "Camera.h"
-#include "Collider.h"
-#include "Input.h"
+#include "data/util/PoolManager.h"
+#include "engine/draw/Camera.h"
+#include "engine/scene/Collider.h"
+#include "engine/scene/Input.h"
 
 namespace VarnikTowerDefence {
 
 namespace {
 
-Vec2 UnderPointer() { return Camera::Main()->ScreenToWorld(Input::PointerPosition()); }
+Vec2 UnderPointer() {
+    return Camera::Main()->ScreenToWorld(Input::PointerPosition());
+}
 
 }  // namespace
 
@@ -18,6 +20,8 @@ void PoolObject::OnFrame() {
     if (collider && collider->DistanceTo(UnderPointer()) <= 0) PoolManager::RecycleObject(&Object());
 }
 
-void FollowMouse::OnFrame() { Object().SetPosition(UnderPointer()); }
+void FollowMouse::OnFrame() {
+    Object().SetPosition(UnderPointer());
+}
 
 }  // namespace VarnikTowerDefence

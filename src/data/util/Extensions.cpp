@@ -1,5 +1,4 @@
-#include "Extensions.h"
-
+#include "data/util/Extensions.h"
 
 namespace VarnikUtilities::Extensions {
 namespace {
@@ -38,9 +37,17 @@ std::string ToStringNotation(double input) {
     return exponent < 3 ? text : text + " " + Suffix(exponent / 3);
 }
 
-std::string ToStringNotation(int input) { return ToStringNotation(static_cast<double>(input)); }
-bool IsAlmostEqual(float input, float input2) { return std::abs(input2 - input) <= 0.01f; }
-bool IsAlmostEqual(double input, double input2) { return std::abs(input2 - input) <= 0.01; }
-bool IsAlmostEqualOrSmaller(double smaller, double bigger) { return bigger - smaller > 0 || IsAlmostEqual(smaller, bigger); }
+std::string ToStringNotation(int input) {
+    return ToStringNotation(static_cast<double>(input));
+}
+bool IsAlmostEqual(float input, float input2) {
+    return std::abs(input2 - input) <= 0.01f;
+}
+bool IsAlmostEqual(double input, double input2) {
+    return std::abs(input2 - input) <= 0.01;
+}
+bool IsAlmostEqualOrSmaller(double smaller, double bigger) {
+    return bigger - smaller > 0 || IsAlmostEqual(smaller, bigger);
+}
 
 }  // namespace VarnikUtilities::Extensions

@@ -1,5 +1,4 @@
-#include "PoolManager.h"
-
+#include "data/util/PoolManager.h"
 
 namespace VarnikTowerDefence {
 

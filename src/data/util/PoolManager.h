@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game.h"
+#include "data/Game.h"
 
 namespace VarnikTowerDefence {
 
@@ -28,8 +28,12 @@ private:
 };
 
 namespace PoolManagerExtensions {
-inline GameObject* Create(const Template& objectTemplate) { return PoolManager::Create(objectTemplate); }
-inline void Recycle(GameObject* object) { PoolManager::RecycleObject(object); }
+inline GameObject* Create(const Template& objectTemplate) {
+    return PoolManager::Create(objectTemplate);
+}
+inline void Recycle(GameObject* object) {
+    PoolManager::RecycleObject(object);
+}
 }  // namespace PoolManagerExtensions
 
 }  // namespace VarnikTowerDefence

@@ -1,6 +1,6 @@
-#include "SelfDestroy.h"
+#include "data/util/SelfDestroy.h"
 
-#include "PoolManager.h"
+#include "data/util/PoolManager.h"
 
 namespace VarnikTowerDefence {
 
@@ -8,6 +8,8 @@ void SelfDestroy::OnEnabled() {
     CallLater("DestroyObject", LifeTime, [this] { DestroyObject(); });
 }
 
-void SelfDestroy::DestroyObject() { PoolManager::Instance ? PoolManager::RecycleObject(&Object()) : Object().Destroy(); }
+void SelfDestroy::DestroyObject() {
+    PoolManager::Instance ? PoolManager::RecycleObject(&Object()) : Object().Destroy();
+}
 
 }  // namespace VarnikTowerDefence

@@ -1,5 +1,4 @@
-#include "SpriteSorter.h"
-
+#include "data/util/SpriteSorter.h"
 
 namespace VarnikTowerDefence {
 

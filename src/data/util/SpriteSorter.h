@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game.h"
+#include "data/Game.h"
 
 namespace VarnikTowerDefence {
 
@@ -18,7 +18,8 @@ public:
 
 class SpriteSorter : public Component, public ISpriteSorter {
 public:
-    explicit SpriteSorter(bool dynamicOrder = false, float shift = 0) : DynamicOrder(dynamicOrder), shiftAmount(shift) {}
+    explicit SpriteSorter(bool dynamicOrder = false, float shift = 0)
+        : DynamicOrder(dynamicOrder), shiftAmount(shift) {}
 
     bool IsDynamic() const override { return DynamicOrder; }
     float ShiftAmount() const override { return shiftAmount; }

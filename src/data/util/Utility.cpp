@@ -1,14 +1,18 @@
-#include "Utility.h"
+#include "data/util/Utility.h"
 
-#include "Device.h"
-#include "Preferences.h"
-#include "Registry.h"
+#include "platform/Device.h"
+#include "platform/Preferences.h"
+#include "platform/Registry.h"
 
 namespace VarnikTowerDefence {
 
-std::string Utility::GetDeviceId() { return Platform::Get<Platform::Device>().Id(); }
+std::string Utility::GetDeviceId() {
+    return Platform::Get<Platform::Device>().Id();
+}
 
-void Utility::Vibrate() { Platform::Get<Platform::Device>().Vibrate(); }
+void Utility::Vibrate() {
+    Platform::Get<Platform::Device>().Vibrate();
+}
 
 void Utility::RestartScene(bool resetPreferences) {
     if (resetPreferences) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game.h"
+#include "data/Game.h"
 
 namespace VarnikTowerDefence {
 
@@ -25,9 +25,15 @@ T* FindInParents(const GameObject* object) {
 
 namespace Logman {
 
-void Log(const auto& value) { Engine::Log::Info(fmt::to_string(value)); }
-void LogWarning(const auto& value) { Engine::Log::Warning(fmt::to_string(value)); }
-void LogError(const auto& value) { Engine::Log::Error(fmt::to_string(value)); }
+void Log(const auto& value) {
+    Engine::Log::Info(fmt::to_string(value));
+}
+void LogWarning(const auto& value) {
+    Engine::Log::Warning(fmt::to_string(value));
+}
+void LogError(const auto& value) {
+    Engine::Log::Error(fmt::to_string(value));
+}
 
 }  // namespace Logman
 

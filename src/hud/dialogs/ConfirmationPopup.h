@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game.h"
-#include "MessagePopup.h"
+#include "data/Game.h"
+#include "hud/dialogs/MessagePopup.h"
 
 namespace VarnikTowerDefence {
 

@@ -1,16 +1,16 @@
-#include "GlobalConfirmationUI.h"
+#include "hud/dialogs/GlobalConfirmationUI.h"
 
-#include "Theme.h"
+#include "theme/Theme.h"
 
 using namespace Theme;
 
 void GlobalConfirmationUI::Build() {
-    CanvasParent = Add(Popup(Ribbon().Bind(TitleText),
-                             Column(OnRays(Theme::Icon({}, 150).Bind(Icon), 260),
-                                    CaptionParagraph("", 30, Palette::Gold).Bind(TitleInfoText),
-                                    Paragraph().Bind(InfoText),
-                                    TextButton("").Named("Accept").Bind(AcceptButton).Bind(AcceptButtonText)),
-                             &CloseButton));
+    CanvasParent =
+        Add(Popup(Ribbon().Bind(TitleText),
+                  Column(OnRays(Theme::Icon({}, 150).Bind(Icon), 260),
+                         CaptionParagraph("", 30, Palette::Gold).Bind(TitleInfoText), Paragraph().Bind(InfoText),
+                         TextButton("").Named("Accept").Bind(AcceptButton).Bind(AcceptButtonText)),
+                  &CloseButton));
 }
 
 void GlobalConfirmationUI::OnCreated() {
@@ -20,8 +20,9 @@ void GlobalConfirmationUI::OnCreated() {
     Close();
 }
 
-void GlobalConfirmationUI::Open(std::function<void(bool)> method, Sprite icon, const std::string& title, const std::string& info,
-                                const std::string& buttonAccept, const std::string& titleInfo) {
+void GlobalConfirmationUI::Open(std::function<void(bool)> method, Sprite icon, const std::string& title,
+                                const std::string& info, const std::string& buttonAccept,
+                                const std::string& titleInfo) {
     Method = std::move(method);
     TitleText->SetText(title);
     TitleInfoText->SetText(titleInfo);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game.h"
+#include "data/Game.h"
 
 // Asks a question: the callback gets true for the accept button, and false for the close button.
 class GlobalConfirmationUI : public Engine::Component {

@@ -1,15 +1,16 @@
-#include "InfoPopup.h"
+#include "hud/dialogs/InfoPopup.h"
 
-#include "Theme.h"
+#include "theme/Theme.h"
 
 namespace VarnikTowerDefence {
 
 using namespace Theme;
 
 void InfoPopup::Build() {
-    CanvasParent = Add(Popup(Ribbon("", Tone::Neutral).Bind(TitleText),
-                             Column(Theme::Icon({}, 150).Bind(Icon), Paragraph("", 28).Bind(InfoText)).Pad(0, 10),
-                             &CloseButton).Hidden());
+    CanvasParent =
+        Add(Popup(Ribbon("", Tone::Neutral).Bind(TitleText),
+                  Column(Theme::Icon({}, 150).Bind(Icon), Paragraph("", 28).Bind(InfoText)).Pad(0, 10), &CloseButton)
+                .Hidden());
 }
 
 void InfoPopup::OnCreated() {

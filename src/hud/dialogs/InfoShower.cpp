@@ -1,9 +1,9 @@
-#include "InfoShower.h"
+#include "hud/dialogs/InfoShower.h"
 
-#include "CoreGameController.h"
-#include "GameWorld.h"
-#include "InfoPopup.h"
-#include "Button.h"
+#include "battle/CoreGameController.h"
+#include "battle/GameWorld.h"
+#include "engine/ui/Button.h"
+#include "hud/dialogs/InfoPopup.h"
 
 namespace VarnikTowerDefence {
 
@@ -12,7 +12,7 @@ void InfoShower::OnCreated() {
 }
 
 void InfoShower::OnClickEvent() const {
-    if (title == "Dragon" && !CoreGameController::Instance->CurrentGameWorld->IsDragonLanded()) return;
+    if (title == "Dragon" && !CoreGameController::Instance->CurrentGameWorld->IsDragonLanded) return;
     InfoPopup::Instance->Open(title, info);
 }
 

@@ -1,6 +1,6 @@
-#include "MessagePopup.h"
+#include "hud/dialogs/MessagePopup.h"
 
-#include "Theme.h"
+#include "theme/Theme.h"
 
 namespace VarnikTowerDefence {
 
@@ -8,10 +8,10 @@ using namespace Theme;
 
 void MessagePopup::BuildDialog(bool goodNews) {
     ParentObj = Add(Popup(Ribbon("", goodNews ? Tone::Confirm : Tone::Danger).Bind(Tittle),
-                          Column(Icon(goodNews ? "icons/check" : "icons/warning", 110),
-                                 Paragraph("", 28).Bind(Message),
+                          Column(Icon(goodNews ? "icons/check" : "icons/warning", 110), Paragraph("", 28).Bind(Message),
                                  TextButton("OK").Bind(OkButton)),
-                          &CloseButton).Hidden());
+                          &CloseButton)
+                        .Hidden());
     OkButton->OnClick.Subscribe(this, &MessagePopup::Close);
     CloseButton->OnClick.Subscribe(this, &MessagePopup::Close);
 }

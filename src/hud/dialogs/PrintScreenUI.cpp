@@ -1,6 +1,6 @@
-#include "PrintScreenUI.h"
+#include "hud/dialogs/PrintScreenUI.h"
 
-#include "Theme.h"
+#include "theme/Theme.h"
 
 namespace VarnikTowerDefence {
 
@@ -24,7 +24,12 @@ void ScreenMessage::Deactivate() {
 void PrintScreenUI::Build() {
     Handle<Label> text;
     Add(SpringsIn(Panel(Tone::Dark).Pad(32, 20, 32, 28).Add(CaptionParagraph("", 28).Bind(text)))
-            .AtY(Align::End).Margin(30, 0, 30, 300).Blocks().With<ScreenMessage>().Bind(CurrentScreenMessage).Hidden());
+            .AtY(Align::End)
+            .Margin(30, 0, 30, 300)
+            .Blocks()
+            .With<ScreenMessage>()
+            .Bind(CurrentScreenMessage)
+            .Hidden());
     CurrentScreenMessage->messageText = text;
 }
 

@@ -1,6 +1,6 @@
-#include "Flight.h"
+#include "hud/flights/Flight.h"
 
-#include "Image.h"
+#include "engine/ui/Image.h"
 
 namespace VarnikTowerDefence {
 
@@ -15,8 +15,8 @@ Animator* Flight::Spin(Image& coin) {
     auto* animator = coin.Object().Add<Animator>();
     animator->UsesRealTime = true;
     animator->AddClip({.Length = 0.8f, .Loop = true, .Apply = [&coin, offset = DecorRandom().Value()](float share) {
-        coin.Object().LocalAngle = 25 * std::sin(2 * Pi * (share + offset));
-    }});
+                           coin.Object().LocalAngle = 25 * std::sin(2 * Pi * (share + offset));
+                       }});
     return animator;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game.h"
+#include "data/Game.h"
 
 namespace VarnikTowerDefence {
 
@@ -8,7 +8,9 @@ namespace VarnikTowerDefence {
 namespace Flight {
 
 // A quadratic curve from `start` to `target` that bends towards `control`.
-inline Vec2 Arc(Vec2 start, Vec2 control, Vec2 target, float t) { return Blend(Blend(start, control, t), Blend(control, target, t), t); }
+inline Vec2 Arc(Vec2 start, Vec2 control, Vec2 target, float t) {
+    return Blend(Blend(start, control, t), Blend(control, target, t), t);
+}
 
 // Makes the object a picture that no layout moves.
 Image* MakePiece(GameObject& object, float width, float height);

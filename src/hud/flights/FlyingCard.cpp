@@ -1,7 +1,7 @@
-#include "FlyingCard.h"
+#include "hud/flights/FlyingCard.h"
 
-#include "Image.h"
-#include "Flight.h"
+#include "engine/ui/Image.h"
+#include "hud/flights/Flight.h"
 
 namespace VarnikTowerDefence {
 
@@ -9,7 +9,9 @@ namespace {
 constexpr float StartScale = 2, EndScale = 0.5f;
 }
 
-void FlyingCard::Build() { CardImage = Flight::MakePiece(Object(), 90, 100); }
+void FlyingCard::Build() {
+    CardImage = Flight::MakePiece(Object(), 90, 100);
+}
 
 void FlyingCard::Fly(FlyToType flyType, Sprite cardSprite, Vec2 startPos, Vec2 targetPos, FlyCallback onFlyCompleted) {
     CardImage->Picture = cardSprite;

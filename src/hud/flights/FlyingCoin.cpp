@@ -1,7 +1,7 @@
-#include "FlyingCoin.h"
+#include "hud/flights/FlyingCoin.h"
 
-#include "Image.h"
-#include "Flight.h"
+#include "engine/ui/Image.h"
+#include "hud/flights/Flight.h"
 
 namespace VarnikTowerDefence {
 
@@ -11,8 +11,8 @@ void FlyingCoin::Build() {
     mAnimator = Flight::Spin(*coin);
 }
 
-void FlyingCoin::Fly(double amount, Vec2 startPos, Vec2 targetPos, std::function<void(double)> onFlyCompleted, float MaxRandomRadius,
-                     float flySpeed, const Curve& animCurve) {
+void FlyingCoin::Fly(double amount, Vec2 startPos, Vec2 targetPos, std::function<void(double)> onFlyCompleted,
+                     float MaxRandomRadius, float flySpeed, const Curve& animCurve) {
     mAmount = amount;
     mOnFlyCompleted = std::move(onFlyCompleted);
     const Vec2 control = startPos + SharedRandom().InsideUnitSphere().XY() * MaxRandomRadius;

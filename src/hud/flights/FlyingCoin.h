@@ -1,14 +1,14 @@
 #pragma once
 
-#include "Game.h"
+#include "data/Game.h"
 
 namespace VarnikTowerDefence {
 
 // A coin that carries its share of a payout, and hands it over as it lands.
 class FlyingCoin : public Component {
 public:
-    void Fly(double amount, Vec2 startPos, Vec2 targetPos, std::function<void(double)> onFlyCompleted, float MaxRandomRadius,
-             float flySpeed, const Curve& animCurve);
+    void Fly(double amount, Vec2 startPos, Vec2 targetPos, std::function<void(double)> onFlyCompleted,
+             float MaxRandomRadius, float flySpeed, const Curve& animCurve);
     void Build() override;
 
 private:

@@ -1,7 +1,7 @@
-#include "FlyingCoinManager.h"
+#include "hud/flights/FlyingCoinManager.h"
 
-#include "InGameUI.h"
-#include "FlyingCoin.h"
+#include "hud/InGameUI.h"
+#include "hud/flights/FlyingCoin.h"
 
 namespace VarnikTowerDefence {
 
@@ -9,7 +9,9 @@ namespace {
 constexpr float ScatterRadius = 2, SlowestCoin = 0.35f, FastestCoin = 1;
 }
 
-void FlyingCoinManager::Build() { FlyingCoinTemplate = Template::Of<FlyingCoin>("PayoutCoin"); }
+void FlyingCoinManager::Build() {
+    FlyingCoinTemplate = Template::Of<FlyingCoin>("PayoutCoin");
+}
 
 void FlyingCoinManager::DetermineTarget(CurrencyType currType) {
     if (currType != CurrencyType::Gold) return Log::Error("Only Gold currency supported!");
@@ -17,7 +19,8 @@ void FlyingCoinManager::DetermineTarget(CurrencyType currType) {
 }
 
 void FlyingCoinManager::StartCoinFly(CurrencyType currType, double totalAmount, int maxFlyCoinCount,
-                                     std::function<void(double)> onCoinCollected, std::function<void()> onFlyCoinsCompleted) {
+                                     std::function<void(double)> onCoinCollected,
+                                     std::function<void()> onFlyCoinsCompleted) {
     DetermineTarget(currType);
     const int count = std::min(maxFlyCoinCount, SaturatingInt(totalAmount));
     if (count <= 0) {
@@ -38,8 +41,9 @@ void FlyingCoinManager::StartCoinFly(CurrencyType currType, double totalAmount, 
     for (int launched = 0; launched < count; ++launched) {
         GameObject* coin = FlyingCoinTemplate.Instantiate(StartTrans);
         mCoins.emplace_back(coin, share);
-        coin->Get<FlyingCoin>()->Fly(share, start, target, [this](double amount) { OnCoinFlyEnd(amount); }, ScatterRadius,
-                                     SharedRandom().Range(SlowestCoin, FastestCoin), AnimCurve);
+        coin->Get<FlyingCoin>()->Fly(
+            share, start, target, [this](double amount) { OnCoinFlyEnd(amount); }, ScatterRadius,
+            SharedRandom().Range(SlowestCoin, FastestCoin), AnimCurve);
     }
 }
 

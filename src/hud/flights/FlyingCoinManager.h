@@ -1,14 +1,14 @@
 #pragma once
 
-#include "Game.h"
+#include "data/Game.h"
 
 namespace VarnikTowerDefence {
 
 // Pays an amount of gold as coins that fly from a popup into the HUD's counter; each credits its share as it lands.
 class FlyingCoinManager : public Component {
 public:
-    void StartCoinFly(CurrencyType currType, double totalAmount, int maxFlyCoinCount, std::function<void(double)> onCoinCollected,
-                      std::function<void()> onFlyCoinsCompleted);
+    void StartCoinFly(CurrencyType currType, double totalAmount, int maxFlyCoinCount,
+                      std::function<void(double)> onCoinCollected, std::function<void()> onFlyCoinsCompleted);
     void DetermineTarget(CurrencyType currType);
     void OnCoinFlyEnd(double amount);
     bool IsFlying() const;

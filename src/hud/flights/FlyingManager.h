@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game.h"
-#include "FlyingCard.h"
+#include "data/Game.h"
+#include "hud/flights/FlyingCard.h"
 
 namespace VarnikTowerDefence {
 
@@ -14,11 +14,14 @@ public:
 
     void FlyCardPreset(FlyToType flyType, int cardCount, Sprite cardSprite, Vec3 startPos);
     void FlyCard(int cardCount, Sprite cardSprite, Vec3 startPos, Vec3 targetPos, FlyCallback onCardFlied);
-    void FlyCoinPreset(FlyToType flyType, FlyAnimType flyAnimType, CurrencyType ct, int coinCount, const GameObject* startTrans);
+    void FlyCoinPreset(FlyToType flyType, FlyAnimType flyAnimType, CurrencyType ct, int coinCount,
+                       const GameObject* startTrans);
     void FlyCoinToGlobalCurrency(FlyAnimType flyAnimType, CurrencyType ct, int coinCount, const GameObject* startTrans);
     // Replaces the running count-up of that id, unless nothing has changed.
-    void CoinValueAnimation(const std::string& id, double change, double final, Label* text, float initialDelay, float maxTime);
-    void CoinValueAnimation(const std::string& id, int change, int final, Label* text, float initialDelay, float maxTime);
+    void CoinValueAnimation(const std::string& id, double change, double final, Label* text, float initialDelay,
+                            float maxTime);
+    void CoinValueAnimation(const std::string& id, int change, int final, Label* text, float initialDelay,
+                            float maxTime);
 
     Vec3 GetTargetPos(FlyToType flyType) const;
     static int ClampCoinCount(FlyAnimType flyAnimType, int coinCount);
@@ -39,8 +42,8 @@ private:
     // Each new piece lies beneath those that are flying already.
     Routine Launch(Template piece, int count, float gap, std::function<void(GameObject&)> fly);
     void LaunchCards(FlyToType flyType, int count, Sprite sprite, Vec3 start, Vec3 target, FlyCallback onArrival);
-    void LaunchCoins(FlyAnimType path, FlyToType flyType, CurrencyType ct, int count, Vec3 start, Vec3 target, FlyCallback onArrival,
-                     Handle<Animator> scaleAnimator);
+    void LaunchCoins(FlyAnimType path, FlyToType flyType, CurrencyType ct, int count, Vec3 start, Vec3 target,
+                     FlyCallback onArrival, Handle<Animator> scaleAnimator);
     template <class Number>
     void StartCountUp(const std::string& id, Number change, Number final, Label* text, float delay, float maxTime);
     template <class Number>

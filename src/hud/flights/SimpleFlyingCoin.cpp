@@ -1,8 +1,8 @@
-#include "SimpleFlyingCoin.h"
+#include "hud/flights/SimpleFlyingCoin.h"
 
-#include "AudioManager.h"
-#include "Image.h"
-#include "Flight.h"
+#include "data/AudioManager.h"
+#include "engine/ui/Image.h"
+#include "hud/flights/Flight.h"
 
 namespace VarnikTowerDefence {
 
@@ -21,7 +21,8 @@ void SimpleFlyingCoin::Fly(FlyAnimType flyAnimType, FlyToType flyType, CurrencyT
     SetCoinSprite(ct);
     mFlyType = flyType;
     mOnFlyCompeleted = std::move(onFlyCompleted);
-    StartRoutine(flyAnimType == FlyAnimType::Direct ? DirectFly(startPos, targetPos) : ScatterFly(ct, startPos, targetPos, scaleAnimator));
+    StartRoutine(flyAnimType == FlyAnimType::Direct ? DirectFly(startPos, targetPos)
+                                                    : ScatterFly(ct, startPos, targetPos, scaleAnimator));
 }
 
 Routine SimpleFlyingCoin::Travel(std::function<Vec2(float)> place, float speed) {
@@ -42,7 +43,9 @@ Routine SimpleFlyingCoin::DirectFly(Vec2 start, Vec2 target) {
 Routine SimpleFlyingCoin::ScatterFly(CurrencyType ct, Vec2 start, Vec2 target, Handle<Animator> scaleAnimator) {
     const float speed = DecorRandom().Range(MinScatterFlySpeed, MaxScatterFlySpeed);
     const Vec2 control = start + DecorRandom().InsideUnitSphere().XY() * MaxScatterRadius;
-    co_await Travel([=, this](float timer) { return Flight::Arc(start, control, target, ScatterFlyAnimCurve.Evaluate(timer)); }, speed);
+    co_await Travel(
+        [=, this](float timer) { return Flight::Arc(start, control, target, ScatterFlyAnimCurve.Evaluate(timer)); },
+        speed);
     Object().Destroy();
     if (scaleAnimator) scaleAnimator->SetTrigger("Scale");
     if (ct == CurrencyType::Gem) AudioManager::Instance->PlayCollectGemSfx(1);

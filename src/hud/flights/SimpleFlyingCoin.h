@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game.h"
-#include "FlyingCard.h"
+#include "data/Game.h"
+#include "hud/flights/FlyingCard.h"
 
 namespace VarnikTowerDefence {
 
@@ -10,13 +10,14 @@ class SimpleFlyingCoin : public Component {
 public:
     static constexpr float MaxScatterRadius = 3;
 
-    void Fly(FlyAnimType flyAnimType, FlyToType flyType, CurrencyType ct, Vec2 startPos, Vec2 targetPos, FlyCallback onFlyCompleted,
-             Animator* scaleAnimator);
+    void Fly(FlyAnimType flyAnimType, FlyToType flyType, CurrencyType ct, Vec2 startPos, Vec2 targetPos,
+             FlyCallback onFlyCompleted, Animator* scaleAnimator);
     void SetCoinSprite(CurrencyType ct);
     void Build() override;
 
     Handle<Image> CoinImage;
-    Curve ScatterFlyAnimCurve = Ease::InOutQuad, AnimCurve = Ease::InOutCubic, ScaleCurve = {{0, 0}, {0.4f, 0.2f}, {1, -0.5f}};
+    Curve ScatterFlyAnimCurve = Ease::InOutQuad, AnimCurve = Ease::InOutCubic,
+          ScaleCurve = {{0, 0}, {0.4f, 0.2f}, {1, -0.5f}};
     float FlySpeed = 1.4f, MinScatterFlySpeed = 0.65f, MaxScatterFlySpeed = 1.1f;
     Sprite GemSprite = "icons/gem", CopperSprite = "icons/copper", GoldSprite = "icons/gold", OrbSprite = "icons/orb";
 

@@ -1,9 +1,9 @@
-#include "Pressable.h"
+#include "hud/info/Pressable.h"
 
-#include "Button.h"
-#include "PressablePopup.h"
-#include "BossObjectiveItem.h"
-#include "ObjectiveItem.h"
+#include "engine/ui/Button.h"
+#include "hud/info/PressablePopup.h"
+#include "hud/stage/BossObjectiveItem.h"
+#include "hud/stage/ObjectiveItem.h"
 
 namespace VarnikTowerDefence {
 
@@ -34,7 +34,9 @@ void EnemyPressable::ShowInfo() {
     EnemyPressablePopup::Instance->Open(mEnemyObjectiveItem->EnemyId());
 }
 
-void EnemyPressable::HideInfo() { EnemyPressablePopup::Instance->Close(); }
+void EnemyPressable::HideInfo() {
+    EnemyPressablePopup::Instance->Close();
+}
 
 void BossPressable::OnCreated() {
     Pressable::OnCreated();
@@ -46,10 +48,16 @@ void BossPressable::ShowInfo() {
     BossPressablePopup::Instance->Open(mBossObjectiveItem->EnemyId());
 }
 
-void BossPressable::HideInfo() { BossPressablePopup::Instance->Close(); }
+void BossPressable::HideInfo() {
+    BossPressablePopup::Instance->Close();
+}
 
-void GoldPressable::ShowInfo() { GoldPressablePopup::Instance->Open(); }
+void GoldPressable::ShowInfo() {
+    GoldPressablePopup::Instance->Open();
+}
 
-void GoldPressable::HideInfo() { GoldPressablePopup::Instance->Close(); }
+void GoldPressable::HideInfo() {
+    GoldPressablePopup::Instance->Close();
+}
 
 }  // namespace VarnikTowerDefence

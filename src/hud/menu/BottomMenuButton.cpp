@@ -1,17 +1,21 @@
-#include "BottomMenuButton.h"
+#include "hud/menu/BottomMenuButton.h"
 
-#include "BottomMenuPage.h"
-#include "Theme.h"
+#include "hud/menu/BottomMenuPage.h"
+#include "theme/Theme.h"
 
 namespace VarnikTowerDefence {
 
 using namespace Theme;
 
 void BottomMenuButton::Build() {
-    const auto look = [](const Node& icon, const Node& text) { return Column(icon, text).At(Align::Fill, Align::End).Gap(-4); };
-    LockObj = Add(look(Icon("icons/lock", 50).Tint(Palette::Muted).Margin(0, 4), Caption("", 20, Palette::Muted).Bind(StageText)));
+    const auto look = [](const Node& icon, const Node& text) {
+        return Column(icon, text).At(Align::Fill, Align::End).Gap(-4);
+    };
+    LockObj = Add(look(Icon("icons/lock", 50).Tint(Palette::Muted).Margin(0, 4),
+                       Caption("", 20, Palette::Muted).Bind(StageText)));
     UnlockObj = Add(look(Pulses(Icon(mIcon, 72), "Pressed").Bind(IconObject), Caption(mText, 22)).Margin(0, -16, 0, 0));
-    FingerObject = Add(Bobs(Icon("icons/finger", 84)).Turn(180).Float(Align::Center, Align::Start).Shift(0, 92).Hidden());
+    FingerObject =
+        Add(Bobs(Icon("icons/finger", 84)).Turn(180).Float(Align::Center, Align::Start).Shift(0, 92).Hidden());
 }
 
 void BottomMenuButton::SetLock(bool isLocked) {
@@ -20,7 +24,9 @@ void BottomMenuButton::SetLock(bool isLocked) {
     mIsLocked = isLocked;
 }
 
-void BottomMenuButton::SetStageText(int stage) { StageText->SetText("Stage " + (stage < 0 ? "?" : std::to_string(stage))); }
+void BottomMenuButton::SetStageText(int stage) {
+    StageText->SetText("Stage " + (stage < 0 ? "?" : std::to_string(stage)));
+}
 
 void BottomMenuButton::OnFrame() {
     if (Page && std::exchange(mLit, Page->IsOpened()) != mLit) SetTone(Object(), mLit ? Tone::Gold : Tone::Dark);

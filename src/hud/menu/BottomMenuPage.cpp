@@ -1,8 +1,8 @@
-#include "BottomMenuPage.h"
+#include "hud/menu/BottomMenuPage.h"
 
-#include "CoreGameController.h"
-#include "AudioManager.h"
-#include "InGameUI.h"
+#include "battle/CoreGameController.h"
+#include "data/AudioManager.h"
+#include "hud/InGameUI.h"
 
 namespace VarnikTowerDefence {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game.h"
-#include "BottomMenuPage.h"
+#include "data/Game.h"
+#include "hud/menu/BottomMenuPage.h"
 
 namespace VarnikTowerDefence {
 

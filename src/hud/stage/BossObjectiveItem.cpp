@@ -1,8 +1,8 @@
-#include "BossObjectiveItem.h"
+#include "hud/stage/BossObjectiveItem.h"
 
-#include "TowerVisualManager.h"
-#include "Extensions.h"
-#include "Theme.h"
+#include "data/TowerVisualManager.h"
+#include "data/util/Extensions.h"
+#include "theme/Theme.h"
 
 namespace VarnikTowerDefence {
 
@@ -24,8 +24,8 @@ void BossObjectiveItem::Init(int enemyId, double fullHealth) {
 void BossObjectiveItem::UpdateBossHealth(double health) {
     health = std::max(health, 0.0);
     BossHealthText->SetText(Extensions::ToStringNotation(health));
-    Tween("BossHealth", BossHealthImage->FillAmount, Clamp01(static_cast<float>(std::min(health / FullHealth, 1.0))), 1, Ease::OutCubic,
-          [this](float fill) { BossHealthImage->FillAmount = fill; });
+    Tween("BossHealth", BossHealthImage->FillAmount, Clamp01(static_cast<float>(std::min(health / FullHealth, 1.0))), 1,
+          Ease::OutCubic, [this](float fill) { BossHealthImage->FillAmount = fill; });
 }
 
 void BossObjectiveItem::FillHealthBar() {

@@ -1,6 +1,6 @@
-#include "ObjectiveItem.h"
+#include "hud/stage/ObjectiveItem.h"
 
-#include "Theme.h"
+#include "theme/Theme.h"
 
 namespace VarnikTowerDefence {
 
@@ -11,9 +11,13 @@ void ObjectiveItem::Build() {
     CompleteObject = Add(Panel(Tone::Confirm).Fill());
     Add(Row(Icon({}, 52).Bind(EnemyIcon),
             Stack(Column(Row(Caption("", 26).Bind(TextKilled), PaperText("/", 18), PaperText("", 18).Bind(TextGoal)),
-                         ProgressBar(ProgressImage, Tone::Confirm, 14)).FillX(),
-                  SpringsIn(Icon("icons/check", 42)).Bind(CheckMark)).Grow())
-            .Fill().Gap(2).Pad(6, 2, 10, 10));
+                         ProgressBar(ProgressImage, Tone::Confirm, 14))
+                      .FillX(),
+                  SpringsIn(Icon("icons/check", 42)).Bind(CheckMark))
+                .Grow())
+            .Fill()
+            .Gap(2)
+            .Pad(6, 2, 10, 10));
 }
 
 void ObjectiveItem::InitObjectiveItem(int id, int goal, Sprite enemySprite) {

@@ -1,8 +1,8 @@
-#include "PhaseUI.h"
+#include "hud/stage/PhaseUI.h"
 
-#include "AudioManager.h"
-#include "Extensions.h"
-#include "Theme.h"
+#include "data/AudioManager.h"
+#include "data/util/Extensions.h"
+#include "theme/Theme.h"
 
 namespace VarnikTowerDefence {
 
@@ -13,13 +13,26 @@ constexpr float FillSeconds = 0.25f, CompleteDelay = 0.5f;
 }
 
 void PhaseUI::Build() {
-    GameObject* panel = Add(Panel(Tone::Paper).Flowing(Flow::Column).Gap(6).Width(420).Pad(20, 12, 20, 22)
-        .Add(Caption("", 32, Palette::Gold).Bind(GoalText), Theme::ProgressBar(ProgressBar, Tone::Confirm, 38).Add(Caption("", 22).Bind(ProgressInfoText)))
-        .At(Align::End, Align::Start).Margin(0, 56, 12, 0).With<Animator>());
+    GameObject* panel =
+        Add(Panel(Tone::Paper)
+                .Flowing(Flow::Column)
+                .Gap(6)
+                .Width(420)
+                .Pad(20, 12, 20, 22)
+                .Add(Caption("", 32, Palette::Gold).Bind(GoalText),
+                     Theme::ProgressBar(ProgressBar, Tone::Confirm, 38).Add(Caption("", 22).Bind(ProgressInfoText)))
+                .At(Align::End, Align::Start)
+                .Margin(0, 56, 12, 0)
+                .With<Animator>());
     AnimController = panel->Get<Animator>();
     AnimController->AddClip({.Length = 0, .Hold = true, .Apply = [panel](float) { panel->SetScale(1); }})
-        .AddClip({.Length = 0.4f, .Hold = true, .While = "startB", .Apply = [panel](float share) { panel->SetScale(Eased(Ease::OutBack, share)); }})
-        .AddClip({.Length = 0.4f, .Trigger = "Complete", .Apply = [panel](float share) { panel->SetScale(1 + 0.08f * std::sin(Pi * share)); }});
+        .AddClip({.Length = 0.4f,
+                  .Hold = true,
+                  .While = "startB",
+                  .Apply = [panel](float share) { panel->SetScale(Eased(Ease::OutBack, share)); }})
+        .AddClip({.Length = 0.4f, .Trigger = "Complete", .Apply = [panel](float share) {
+                      panel->SetScale(1 + 0.08f * std::sin(Pi * share));
+                  }});
 }
 
 void PhaseUI::OnCreated() {
@@ -47,7 +60,8 @@ void PhaseUI::UpdateProgressBar(double currentValue, bool, float) {
     if (mWillClose) return;
     ProgressInfoText->SetText(progressInfoHeadText + " : " + Extensions::ToStringNotation(currentValue));
     const auto ratio = static_cast<float>(std::min(currentValue / maxValue, 2.0));
-    Tween("Progress", ProgressBar->FillAmount, ratio, FillSeconds, Ease::OutCubic, [this](float fill) { ProgressBar->FillAmount = fill; });
+    Tween("Progress", ProgressBar->FillAmount, ratio, FillSeconds, Ease::OutCubic,
+          [this](float fill) { ProgressBar->FillAmount = fill; });
     mWillClose = ratio > 1 || Extensions::IsAlmostEqual(ratio, 1.f);
     if (mWillClose) CallLater("OnProgressComplete", CompleteDelay, [this] { OnProgressComplete(); });
 }

@@ -1,11 +1,11 @@
-#include "StageUI.h"
+#include "hud/stage/StageUI.h"
 
-#include "AudioManager.h"
-#include "Pressable.h"
-#include "BossObjectiveItem.h"
-#include "ObjectiveItem.h"
-#include "WaveIndicator.h"
-#include "Theme.h"
+#include "data/AudioManager.h"
+#include "hud/info/Pressable.h"
+#include "hud/stage/BossObjectiveItem.h"
+#include "hud/stage/ObjectiveItem.h"
+#include "hud/stage/WaveIndicator.h"
+#include "theme/Theme.h"
 
 namespace VarnikTowerDefence {
 
@@ -27,13 +27,27 @@ void PoseBanner(GameObject& banner, float share) {
 void StageUI::Build() {
     const Node rows = Row().Gap(6).At(Align::Start, Align::Start).Margin(12, 136, 12, 0).Bind(ObjectivesParent);
     for (int row = 0; row < ObjectiveRows; ++row)
-        rows.Add(Tappable().Named("Objective").Size(134, 70).With<ObjectiveItem>().With<EnemyPressable>().Bind(ObjectiveItems.emplace_back()));
+        rows.Add(Tappable()
+                     .Named("Objective")
+                     .Size(134, 70)
+                     .With<ObjectiveItem>()
+                     .With<EnemyPressable>()
+                     .Bind(ObjectiveItems.emplace_back()));
 
     Add(BuildStageBar().At(Align::End, Align::Start).Margin(0, 50, 10, 0));
     Add(rows);
-    Add(Tappable().Named("BossBar").Size(500, 80).AtY(Align::Start).Margin(0, 134, 0, 0)
-            .With<BossObjectiveItem>().With<BossPressable>().Bind(CBossObjectiveUiItem));
-    Add(Breathes(IconTextButton("icons/skull", "Call Boss", Tone::Danger), 0.03f).AtY(Align::Start).Margin(0, 134, 0, 0).Bind(CallBossButtonObject));
+    Add(Tappable()
+            .Named("BossBar")
+            .Size(500, 80)
+            .AtY(Align::Start)
+            .Margin(0, 134, 0, 0)
+            .With<BossObjectiveItem>()
+            .With<BossPressable>()
+            .Bind(CBossObjectiveUiItem));
+    Add(Breathes(IconTextButton("icons/skull", "Call Boss", Tone::Danger), 0.03f)
+            .AtY(Align::Start)
+            .Margin(0, 134, 0, 0)
+            .Bind(CallBossButtonObject));
     Add(BuildBanners());
 }
 
@@ -42,8 +56,11 @@ Node StageUI::BuildStageBar() {
         dot.Add<Widget>()->MinSize = {44, 48};
         dot.Add<WaveIndicator>();
     });
-    const auto end = [](Sprite disc, Handle<Label>& number) { return Icon(disc, 64).Pad(8, 0, 8, 5).Add(Caption("", 26).Bind(number)); };
-    const Node bar = Row(Picture("ui/bar").Height(14).Float(Align::Fill).Margin(30, 0), end("ui/round_neutral", CurrentStage));
+    const auto end = [](Sprite disc, Handle<Label>& number) {
+        return Icon(disc, 64).Pad(8, 0, 8, 5).Add(Caption("", 26).Bind(number));
+    };
+    const Node bar =
+        Row(Picture("ui/bar").Height(14).Float(Align::Fill).Margin(30, 0), end("ui/round_neutral", CurrentStage));
     for (int wave = 0; wave < WavesShown; ++wave)
         CurrentWaveIndicators.emplace_back(WaveIndicatorTemplate.Instantiate(bar.Object())->Get<WaveIndicator>());
     bar.Add(end("ui/round_dark", NextStage)).Width(420).Justify(Align::Fill);
@@ -52,8 +69,11 @@ Node StageUI::BuildStageBar() {
 
 Node StageUI::BuildBanners() {
     const Node wave = Column(Caption("", 56).Bind(WaveCompleteText), Ribbon("Cleared!", Tone::Confirm)).Hidden();
-    const Node stage = Column(OnRays(Row(Icon("icons/star", 90).Turn(16), Icon("icons/star", 130), Icon("icons/star", 90).Turn(-16)), 460),
-                              Picture("ui/ribbon_gold").Size(680, 96).Pad(80, 4, 80, 28).Add(Caption("", 40).Bind(StageCompleteText))).Hidden();
+    const Node stage =
+        Column(OnRays(Row(Icon("icons/star", 90).Turn(16), Icon("icons/star", 130), Icon("icons/star", 90).Turn(-16)),
+                      460),
+               Picture("ui/ribbon_gold").Size(680, 96).Pad(80, 4, 80, 28).Add(Caption("", 40).Bind(StageCompleteText)))
+            .Hidden();
     const Node banners = Stack(wave, stage).Shift(0, 170).With<Animator>();
     Banners = banners.Object()->Get<Animator>();
     const auto poses = [wave = wave.Object(), stage = stage.Object()](bool ofWave) {
@@ -63,8 +83,16 @@ Node StageUI::BuildBanners() {
         };
     };
     Banners->AddClip({.Length = 0, .Hold = true, .Apply = [pose = poses(true)](float) { pose(1); }})
-        .AddClip({.Name = "wave", .Length = 1.8f, .Trigger = "completeTrigger", .Events = {{0, "Cheer"}}, .Apply = poses(true)})
-        .AddClip({.Name = "stage", .Length = 2.7f, .Trigger = "stageComplete", .Events = {{0, "Cheer"}, {1, "Next"}}, .Apply = poses(false)});
+        .AddClip({.Name = "wave",
+                  .Length = 1.8f,
+                  .Trigger = "completeTrigger",
+                  .Events = {{0, "Cheer"}},
+                  .Apply = poses(true)})
+        .AddClip({.Name = "stage",
+                  .Length = 2.7f,
+                  .Trigger = "stageComplete",
+                  .Events = {{0, "Cheer"}, {1, "Next"}},
+                  .Apply = poses(false)});
     Banners->OnClipEvent.Subscribe(this, [](const std::string& name) {
         name == "Cheer" ? AudioManager::Instance->PlayWaveEndSfx(1) : AudioManager::Instance->PlayWaveStartSfx(1);
     });
