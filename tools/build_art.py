@@ -100,7 +100,7 @@ def read_sheet(path, folder):
         page = ET.Element(SVG + "svg", viewBox=symbol.get("viewBox"), preserveAspectRatio="none",
                           width=str(round(box[2] * density)), height=str(round(box[3] * density)))
         page.extend(styles)
-        wanted, defined = set(), set()
+        wanted, defined = {name for style in styles for name in re.findall(r"url\(#([^)]+)\)", style.text or "")}, set()
         page.append(expand(symbol, shapes, values, wanted))
         while wanted - defined:
             name = min(wanted - defined)
