@@ -1,6 +1,7 @@
 #include "data/AudioManager.h"
 
 #include "engine/data/Record.h"
+#include "engine/ui/Button.h"
 #include "platform/Preferences.h"
 #include "platform/Registry.h"
 
@@ -40,6 +41,7 @@ void AudioManager::OnCreated() {
     Instance = this;
     SetIsEnabled(Activate);
     LoadSettings();
+    Button::OnAnyClick.Subscribe(this, [this](Button&) { PlayButtonClickSfx(1); });
 }
 
 void AudioManager::OnStarted() {
@@ -173,6 +175,10 @@ void AudioManager::PlayBuildTowerSfx(TowerType type, float volume) {
                             &BuildMusketeerTowerSfx, &BuildTeleportTowerSfx, &BuildRocketTowerSfx};
     const auto index = static_cast<std::size_t>(BaseTowerType(type));
     if (!SkipBuildTowerSfx && index < std::size(byType)) PlayHighPriorityClip(*byType[index], volume);
+}
+
+void AudioManager::PlayButtonClickSfx(float volume) {
+    if (std::exchange(mClickFrame, Time::Frame()) != Time::Frame()) PlayHighPriorityClip(ButtonClickSfx, volume);
 }
 
 void AudioManager::PlayCardUpgradeSeqSfx(int seq, float volume) {

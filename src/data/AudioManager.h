@@ -80,7 +80,8 @@ public:
     void PlayUnlockPointSfx(float volume) { PlayHighPriorityClip(UnlockPointSfx, volume); }
     void PlayOpenBuildPopupSfx(float volume) { PlayHighPriorityClip(OpenBuildPopupSfx, volume); }
     void PlayPrestigeSfx(float volume) { PlayHighPriorityClip(PrestigeSfx, volume); }
-    void PlayButtonClickSfx(float volume) { PlayHighPriorityClip(ButtonClickSfx, volume); }
+    // Every button plays it; a screen that asks for it again in the same frame adds nothing.
+    void PlayButtonClickSfx(float volume);
     void PlayWaveEndSfx(float volume) { PlayHighPriorityClip(WaveEndSfx, volume); }
     void PlayWaveStartSfx(float volume) { PlayHighPriorityClip(WaveStartSfx, volume); }
     void PlayDropChestSfx(float volume) { PlayHighPriorityClip(DropChestSfx, volume); }
@@ -115,6 +116,7 @@ private:
     bool mIsEnabled = true;
     int mPlayingClipCount = 0;
     float mClipTimer = 0;
+    std::optional<std::uint64_t> mClickFrame;
     BackgroundMusicType mCurrentBackgroundMusic = BackgroundMusicType::None;
     AudioSettings mAudioSettings;
     std::size_t mLowAudioIndex = 0, mHighAudioIndex = 0;

@@ -20,7 +20,7 @@ Node Wash(Color color) {
     return Covering(Fitted("ui/white", Image::Fit::Stretch)).Tint(color);
 }
 Node Dimmer() {
-    return Wash(Palette::Shade).Blocks();
+    return FadesIn(Wash(Palette::Shade).Blocks());
 }
 Node Panel(Tone tone) {
     return TonedPicture("ui/panel", tone).Pad(16, 14, 16, 22);
@@ -50,8 +50,12 @@ Node Bubble(const Node& content, Align tail) {
 }
 
 Node OnRays(const Node& reward, float size, Color light) {
-    return Stack(Spins(Icon("ui/rays", size).Tint(light).Float(), 14), Icon("ui/glow", size * 0.8f).Tint(light).Float(),
-                 reward);
+    const auto sparkle = [size](float x, float y, float phase) {
+        return Twinkles(Icon("ui/sparkle", size * 0.12f).Float().Shift(size * x, size * y), phase);
+    };
+    return Stack(Spins(Icon("ui/rays", size).Tint(light).Float(), 14),
+                 Spins(Icon("ui/rays", size * 0.8f).Tint(light).Float(), -9), Icon("ui/glow", size * 0.8f).Float(), reward,
+                 sparkle(-0.27f, 0.16f, 0), sparkle(0.29f, 0.07f, 0.35f), sparkle(0.14f, 0.27f, 0.7f));
 }
 
 Node Burst(std::string text, float size) {
@@ -76,7 +80,7 @@ Node Ribbon(std::string title, Tone tone) {
                           : tone == Tone::Gold    ? "ui/ribbon_gold"
                           : tone == Tone::Confirm ? "ui/ribbon_confirm"
                                                   : "ui/ribbon";
-    return Picture(picture).Height(96).MinSize(400, 0).Pad(78, 4, 78, 28).Add(Title(std::move(title), 40));
+    return Picture(picture).Height(96).MinSize(440, 0).Pad(78, 4, 78, 28).Add(Title(std::move(title), 40));
 }
 
 Node Heading(std::string title) {

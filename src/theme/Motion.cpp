@@ -25,6 +25,20 @@ Node SpringsIn(const Node& node) {
     return node;
 }
 
+Node FadesIn(const Node& node) {
+    Widget* widget = &node.Layout();
+    AddMotion(node).AddClip({.Length = 0.16f, .Hold = true, .Apply = [widget](float share) { widget->GroupTint.A = share; }});
+    return node;
+}
+
+Node Twinkles(const Node& node, float phase) {
+    GameObject* object = node.Object();
+    AddMotion(node).AddClip({.Length = 1.8f, .Loop = true, .Apply = [object, phase](float share) {
+                                 object->SetScale(std::max(Swing(share + phase), 0.f));
+                             }});
+    return node;
+}
+
 Node Breathes(const Node& node, float amount) {
     GameObject* object = node.Object();
     AddMotion(node).AddClip({.Length = 1.6f, .Loop = true, .Apply = [object, amount](float share) {

@@ -19,6 +19,12 @@ Node Title(std::string text, float size) {
     return Text(std::move(text), {.Face = Typeface::Title, .Size = size, .Outline = Palette::Ink});
 }
 
+Node Logo(const std::string& text, float size) {
+    const auto face = [&](Color fill) { return Text(text, {.Face = Typeface::Title, .Size = size, .Fill = fill}); };
+    return Stack(Title(text, size).Tint(Color::Hex(0xe0801a)), face(Color::Hex(0xfffbe0)).Shift(0, size * 0.07f),
+                 face(Color::Hex(0xffd23d)).Shift(0, size * 0.05f));
+}
+
 Node PaperText(std::string text, float size) {
     return Text(std::move(text), {.Size = size, .Fill = Palette::Brown});
 }

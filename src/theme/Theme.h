@@ -36,6 +36,8 @@ TextStyle Outlined(float size, Color fill = Palette::Plain);
 Node Caption(std::string text = {}, float size = 28, Color fill = Palette::Plain);
 // The title face; never for numbers.
 Node Title(std::string text = {}, float size = 44);
+// The title face in raised gold letters, for the game's name.
+Node Logo(const std::string& text, float size);
 // Brown, for paper.
 Node PaperText(std::string text = {}, float size = 26);
 // These two wrap: brown for paper, outlined for colour.
@@ -121,6 +123,9 @@ Sprite CardFrameSprite(int rarity);
 // Motion. Each adds a component to the node, and plays whenever the node is shown.
 
 Node SpringsIn(const Node& node);
+Node FadesIn(const Node& node);
+// Flares up and dies away, `phase` (0 to 1) into its period.
+Node Twinkles(const Node& node, float phase);
 Node Breathes(const Node& node, float amount = 0.05f);
 Node Bobs(const Node& node, Vec2 reach = {0, 10});
 Node Spins(const Node& node, float degreesPerSecond);

@@ -1,4 +1,5 @@
 #include "data/AudioManager.h"
+#include "engine/ui/Node.h"
 #include "platform/Registry.h"
 #include "support/SceneTest.h"
 
@@ -73,6 +74,18 @@ TEST_F(Sound, BuildsGoldenTowersLikePlainOnesUnlessSilenced) {
     audio.PlayButtonClickSfx(1);
     EXPECT_EQ(mHeard.Effects, std::vector<std::string>{"build-rocket-tower"});
     EXPECT_TRUE(mHeard.Playing.empty());
+}
+
+TEST_F(Sound, ClicksOnceForEveryTapOnAButton) {
+    AudioManager& audio = Start();
+    Handle<Button> button;
+    AddScreen<Component>("Screen", 0)->Add(Tappable().Size(100).Bind(button));
+    Tap(button);
+    EXPECT_EQ(mHeard.Effects.size(), 1u);
+
+    button->OnClick.Subscribe(&audio, [&audio] { audio.PlayButtonClickSfx(1); });
+    Tap(button);
+    EXPECT_EQ(mHeard.Effects.size(), 2u);
 }
 
 TEST_F(Sound, FadesBetweenTunesAndComesBackOnTheRightOne) {

@@ -39,7 +39,7 @@ private:
                        Written(CurrencyPill("icons/copper", mLabel).Grow(), "860"), IconButton("icons/settings"))
                        .Gap(12)
                        .FillX(),
-                   PageHeader("Blocks", RoundButton("icons/info"), CloseButton()),
+                   PageHeader("Blocks", RoundButton("icons/arrow_left"), CloseButton()),
                    Tabs({Tab("Towers").Edit<Toggle>(on), Tab("Dragons").Add(Badge()), Tab("Slashers")}),
                    Row(TextButton("Confirm"), TextButton("Neutral", Tone::Neutral), TextButton("Gold", Tone::Gold)).Gap(12),
                    Row(TextButton("Danger", Tone::Danger), VideoButton("x4"), VideoButton("x4").Edit<Button>(off)).Gap(12),

@@ -6,8 +6,8 @@ using namespace Theme;
 
 void splashScreen::Build() {
     const Node picture = Picture("splash/picture").Edit<Image>([](Image& image) { image.Fits = Image::Fit::Cover; });
-    Add(Stack(picture.Fill(), Title("Plomwick", 128).Tint(Palette::Gold).AtY(Align::Start).Margin(30, 130, 30, 0),
-              ProgressBar(bar, Tone::Gold, 40).AtY(Align::End).Margin(110, 0, 110, 110))
+    Add(Stack(picture.Fill(), Logo("Plomwick", 132).AtY(Align::Start).Margin(30, 100, 30, 0),
+              ProgressBar(bar, Tone::Gold, 40).AtY(Align::End).Margin(110, 0, 110, 28))
             .Fill());
     bar->FillAmount = 0;
 }

@@ -68,7 +68,13 @@ void Image::Draw(Painter& painter, const Matrix& toScreen, Color tint) const {
     };
 
     Rect area = Rect::Around({}, mExtent), share = WholeSprite;
-    if (IsSliced()) return painter.DrawSliced(Picture, filled(area), unitsPerPixel, toScreen, paint);
+    if (IsSliced()) {
+        area = filled(area);
+        // A nearly empty bar is a dot, where a sliver would stick out of its round trough.
+        if (amount < 1 && Fills == FillFrom::Left && area.Size().X < area.Size().Y)
+            area = Rect::Around(area.Centre(), {area.Size().X, area.Size().X});
+        return painter.DrawSliced(Picture, area, unitsPerPixel, toScreen, paint);
+    }
     if (Fits == Fit::Tile) return DrawTiles(painter, Picture, filled(area), pixels * unitsPerPixel, toScreen, paint);
     const Vec2 scales{mExtent.X / pixels.X, mExtent.Y / pixels.Y};
     if (Fits == Fit::KeepAspect) area = Rect::Around({}, pixels * std::min(scales.X, scales.Y));
