@@ -79,7 +79,7 @@ TEST_F(Sound, BuildsGoldenTowersLikePlainOnesUnlessSilenced) {
 TEST_F(Sound, ClicksOnceForEveryTapOnAButton) {
     AudioManager& audio = Start();
     Handle<Button> button;
-    AddScreen<Component>("Screen", 0)->Add(Tappable().Size(100).Bind(button));
+    Tappable().Size(100).Bind(button).Object()->SetParent(&AddScreen<Component>("Screen", 0)->Object());
     Tap(button);
     EXPECT_EQ(mHeard.Effects.size(), 1u);
 

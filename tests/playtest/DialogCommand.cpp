@@ -1,0 +1,33 @@
+#include "hud/dialogs/ConfirmationPopup.h"
+#include "hud/dialogs/ErrorPopup.h"
+#include "hud/dialogs/GlobalConfirmationUI.h"
+#include "hud/dialogs/InfoPopup.h"
+#include "hud/dialogs/PrintScreenUI.h"
+#include "playtest/Command.h"
+
+namespace Playtest {
+namespace {
+
+using namespace VarnikTowerDefence;
+
+// dialog toast|info|error|confirmation|question "text": a question's answer comes back as a toast.
+const Command Dialog("dialog", [](Driver& driver, const Words& words) {
+    const std::string kind = words.Raw(0), text = words.Text(1);
+    const auto answer = [](bool accepted) { PrintScreenUI::Instance->Print(accepted ? "Accepted" : "Rejected"); };
+    if (kind == "toast")
+        PrintScreenUI::Instance->Print(text);
+    else if (kind == "info")
+        InfoPopup::Instance->Open("icons/orb", "Orbs", text);
+    else if (kind == "error")
+        ErrorPopup::Instance->Open("Transaction Failed!", text);
+    else if (kind == "confirmation")
+        ConfirmationPopup::Instance->Open("All done", text);
+    else if (kind == "question")
+        GlobalConfirmationUI::Instance->Open(answer, "items/GoldBag", "Gold Bag", text, "Use", "12.5 K gold");
+    else
+        throw Failure("no such dialog");
+    driver.Step();
+});
+
+}  // namespace
+}  // namespace Playtest
