@@ -22,6 +22,7 @@ struct Recipe {
 struct BackgroundLoad : Loading {
     std::string Name;
     std::size_t Fetched = 0;
+    bool WasSeenFull = false;
 };
 
 struct State {
@@ -44,6 +45,7 @@ void Tidy() {
 void AdvanceBackgroundLoad() {
     BackgroundLoad& load = *gState.Background;
     if (load.Progress >= 1) {
+        if (!std::exchange(load.WasSeenFull, true)) return;
         load.IsDone = true;
         Load(load.Name);
         gState.Background.reset();
