@@ -6,7 +6,7 @@
 namespace VarnikTowerDefence {
 
 class Enemy;
-class Stage;
+struct Stage;
 struct waveMeta;
 
 // Loop repeats a wave's groups, and enemies that get through are gone. OneShot sends each group once, and walkers that

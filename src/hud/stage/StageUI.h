@@ -6,7 +6,7 @@ namespace VarnikTowerDefence {
 
 class BossObjectiveItem;
 class ObjectiveItem;
-class Stage;
+struct Stage;
 class WaveIndicator;
 struct Condition;
 
