@@ -39,6 +39,7 @@ public:
     Handle<GameObject> GoldUITransform;
     Handle<GameObject> GoldPool, OrbPool, ChestPool;
     Handle<Trail> TrailObject;
+    Handle<Particles> TrailSparks;
     // The pointer moved far enough since the last test to cut.
     bool IsSwiped = false;
 

@@ -35,7 +35,6 @@ public:
     void OnPopUpClicked(int popUpId) override { TryBuildingTower(popUpId); }
 
     void Build() override;
-    void OnEnabled() override { RefreshLook(); }
 
     // False while a tower stands on it.
     bool IsActive = true;
@@ -44,7 +43,7 @@ public:
     bool IsUnlocked = false;
     double Price = 0;
     Handle<Animator> CurrentAnimator;
-    Handle<TextRenderer> PriceEnabledText, PriceDisabledText;
+    Handle<Label> PriceEnabledText, PriceDisabledText;
     Handle<GameObject> LockObject, ObjectsEnabledAfterUnlocking;
     // The hint is pending or shown.
     bool isTutorialCalled = false;
@@ -53,6 +52,7 @@ private:
     void RefreshLook();
 
     bool mCanAffordUnlock = false;
+    Handle<GameObject> mPriceTag;
     Handle<Particles> mUnlockBurst;
 };
 

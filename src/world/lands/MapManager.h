@@ -81,7 +81,7 @@ public:
     void UnLockTowerPoint(TowerPoint* tP);
     void DisableTowerPoint(int id);
     void SetEnableTowerPoints(bool enable);
-    void InitTowerPointPopupInfos() {}  // TODO: seam
+    void InitTowerPointPopupInfos();
     void UpdatePopUpInfoCanAffords();
     bool OnBuildTower(int popUpID, TowerPoint* tP);
 
