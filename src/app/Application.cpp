@@ -7,6 +7,7 @@
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/SqlitePreferences.h"
 #include "platform/desktop/TtfFonts.h"
+#include "services/AnalyticsJournal.h"
 
 namespace App {
 
@@ -15,6 +16,7 @@ using namespace Platform;
 Application::Application(const Profile& profile) {
     Install<Preferences>(std::make_unique<SqlitePreferences>(profile.Paths().Data / "preferences.db"));
     Install<Http>(std::make_unique<CurlHttp>());
+    Install<Analytics>(std::make_unique<Services::AnalyticsJournal>(profile.Paths().Data / "analytics.jsonl"));
     Install<Fonts>(std::make_unique<TtfFonts>());
     Engine::Art::Load();
 
@@ -28,6 +30,7 @@ Application::~Application() {
     Engine::Scene::Shutdown();
     Engine::Art::ReleaseTextures();
     Uninstall<Fonts>();
+    Uninstall<Analytics>();
     Uninstall<Http>();
     Uninstall<Preferences>();
 }

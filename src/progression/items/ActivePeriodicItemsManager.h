@@ -28,6 +28,7 @@ public:
 
     void Build() override;
     void OnCreated() override;
+    void OnStarted() override;
     void OnAppPaused(bool paused) override;
 
     // Shown while a timer runs.

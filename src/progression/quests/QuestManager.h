@@ -27,7 +27,7 @@ public:
 
 private:
     int LastIndex() const { return static_cast<int>(CurrentQuestItems.size()) - 1; }
-    void LoadChain();
+    void PrepareQuests(int savedIndex);
     std::vector<int> ReopenUnpaidQuests();
     void SetCurrentQuest();
     void SetNextQuest();
