@@ -1,10 +1,12 @@
 #include "app/scenes/MainScene.h"
-#include "data/Game.h"
+#include "data/balance/metaManager.h"
 
 namespace App {
 
 using namespace VarnikTowerDefence;
 
-void AddBalance() {}
+void AddBalance() {
+    Scene::Add<metaManager>("metaManager");
+}
 
 }  // namespace App

@@ -24,8 +24,6 @@ public:
     static constexpr const char* OfflineSaveVersion = "OfflineSave_1.0";
     static constexpr const char* BuildVersion = "22.02.2018";
     static constexpr int SaveVersionId = 1;
-    // The preferences key of the orbs that a prestige has earned and not yet paid. A cloud takeover deletes it.
-    static constexpr const char* PendingOrbsKey = "PendingPrestigeOrbs";
     // 2010-01-01 00:00 UTC.
     static constexpr Time::Ticks EpochConstantDate = Platform::UnixEpochTicks + 1'262'304'000 * Time::TicksPerSecond;
 

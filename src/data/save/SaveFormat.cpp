@@ -1,0 +1,77 @@
+#include "data/save/SaveFormat.h"
+
+#include "data/save/SaveRepair.h"
+#include "engine/data/Record.h"
+
+namespace VarnikTowerDefence {
+
+BOOST_DESCRIBE_STRUCT(CurrencyData, (), (Gold, Orb, Copper, Gem))
+BOOST_DESCRIBE_STRUCT(StageData, (), (MaxStage, MaxWave, StageIndex, WaveIndex))
+BOOST_DESCRIBE_STRUCT(CardClassData, (),
+                      (RangerClassLevel, SupportClassLevel, HeavyClassLevel, DragonClassLevel, SlasherClassLevel))
+BOOST_DESCRIBE_STRUCT(TutorialData, (),
+                      (BuildTower, UpgradeTower, SecondUpgradeTower, Prestige, GoldStole, Swipe, SecondTowerBuild,
+                       CardUpgrade, GotoVillageFirstTime, GlobalItemUI, GlobalCardUpgradeUI, PrestigeInstructor))
+BOOST_DESCRIBE_STRUCT(BoostData, (), (DoubleDamageTime, DoubleGoldTime, DoubleAttackSpeedTime))
+BOOST_DESCRIBE_STRUCT(PhaseData, (), (CurrentGamePhase))
+BOOST_DESCRIBE_STRUCT(RewardedGemVideoData, (), (WatchVideoEpochTime, LastOpenEpochTime, WatchCount))
+BOOST_DESCRIBE_STRUCT(DailyDealData, (), (CardIds, PurchasedCards))
+BOOST_DESCRIBE_STRUCT(OfflineCurrencyData, (), (GemAmount, CopperAmount))
+BOOST_DESCRIBE_STRUCT(PlayerData, (), (PlayfabId))
+BOOST_DESCRIBE_STRUCT(PackData, (), (PurchasedPacks, ExpiredPacks, CurrentPack1, CurrentPack2, IsPackActive))
+BOOST_DESCRIBE_STRUCT(MapObjectData, (), (MapObjectT, CraftingItem, Level, IsNew, IsSoftUnlocked, IsLocked))
+BOOST_DESCRIBE_STRUCT(MapData, (), (Id, MapMode, MapObjects, IsPopupShowed, IsPrestigeHelpShowed))
+BOOST_DESCRIBE_STRUCT(WorldData, (), (Inited, Maps))
+BOOST_DESCRIBE_STRUCT(GlobalMetaData, (), (MetaType, Level))
+BOOST_DESCRIBE_STRUCT(TowerData, (), (Id, Type, Level))
+BOOST_DESCRIBE_STRUCT(TowerPointData, (), (Id, Unlocked))
+BOOST_DESCRIBE_STRUCT(ChestData, (), (Wave))
+BOOST_DESCRIBE_STRUCT(CardData, (), (Id, Unlocked, Level, Amount))
+BOOST_DESCRIBE_STRUCT(ItemData, (), (Id, Unlocked, Level, Amount, PreAmount, EpochTime))
+BOOST_DESCRIBE_STRUCT(SelectedCardData, (), (Id))
+BOOST_DESCRIBE_STRUCT(TimedJobData, (), (JobType, EpochTime))
+BOOST_DESCRIBE_STRUCT(SaveData, (),
+                      (SaveVersion, BuildVersion, SaveVersionId, LoadCloudSave, IsFirstRun, CurrentQuestIndex,
+                       OpenedChestCount, HasMadePrestige, HasBalloonFlied, HasCardsSelected, RewardedGemVideo, BoostDat,
+                       PData, StageDat, CurData, CardClass, TutData, DailyDeal, OfflineCurrency, Player, World,
+                       GlobalMetas, Towers, TowerPoints, Chests, Cards, Items, SelectedCards, TimedJobs, OpenedEnemys,
+                       PackDat))
+
+BOOST_DESCRIBE_STRUCT(OfflineTimeData, (), (GoldBoostMinutes, DoubleAttackMinutes, FastForwardMinutes))
+BOOST_DESCRIBE_STRUCT(StatEventData, (), (EventType, ChestT, TowerT, Wave, Prestige, Day, SessionSeconds, Info))
+BOOST_DESCRIBE_STRUCT(StatisticsData, (),
+                      (FirstInstallEpochTime, MaxGold, MaxOrb, MaxGem, MaxCopper, MaxStage, MaxWave, PrestigeCount,
+                       LastPrestigeWave, LastPrestigeWaveDiff, SessionCount, Events))
+BOOST_DESCRIBE_STRUCT(OfflineSaveData, (),
+                      (IsFacebookLinked, HasRated, IsNotifOffered, OfflineTime, PrestigeTowers, StatData))
+
+namespace SaveFormat {
+namespace {
+
+template <class Document>
+std::optional<Document> ReadAndRepair(std::string_view text) {
+    std::optional<Document> document = Record::Read<Document>(text);
+    if (document) RepairSave(*document);
+    return document;
+}
+
+}  // namespace
+
+std::string Write(const SaveData& save) {
+    return Record::Write(save);
+}
+
+std::string Write(const OfflineSaveData& save) {
+    return Record::Write(save);
+}
+
+std::optional<SaveData> ReadMain(std::string_view text) {
+    return ReadAndRepair<SaveData>(text);
+}
+
+std::optional<OfflineSaveData> ReadDevice(std::string_view text) {
+    return ReadAndRepair<OfflineSaveData>(text);
+}
+
+}  // namespace SaveFormat
+}  // namespace VarnikTowerDefence

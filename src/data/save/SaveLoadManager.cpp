@@ -1,0 +1,168 @@
+#include "data/save/SaveLoadManager.h"
+
+#include "battle/CoreGameController.h"
+#include "battle/StageController.h"
+#include "data/balance/metaManager.h"
+#include "data/save/SaveFormat.h"
+#include "data/time/OfflineManager.h"
+#include "online/PlayfabManager.h"
+#include "platform/Preferences.h"
+#include "platform/Registry.h"
+
+namespace VarnikTowerDefence {
+namespace {
+
+template <class Reader>
+auto ReadStored(const char* key, Reader read) -> decltype(read("")) {
+    const std::string text = Platform::Get<Platform::Preferences>().Get(key);
+    if (text.empty()) return std::nullopt;
+    auto document = read(text);
+    if (!document) Log::Info("ERROR: Can't de-serialize json str, " + text);
+    return document;
+}
+
+}  // namespace
+
+void SaveLoadManager::OnCreated() {
+    if (Instance) return Object().Destroy();
+    Instance = this;
+    Scene::KeepAcrossLoads(Object());
+}
+
+void SaveLoadManager::OnAppPaused(bool paused) {
+    if (!paused || !mSaveData || !mOfflineSaveData) return;
+    // Between a reload and its start-up there are no items to ask.
+    if (OfflineManager::Instance && metaManager::current->IsReady()) OfflineManager::SaveOfflineMinutes();
+    LogSessionTime();
+    TrySave();
+    OnSessionPaused.Raise();
+}
+
+void SaveLoadManager::TryLoad() {
+    SaveActive = true;
+    Load();
+    if (!mSaveData) CreateDefaultSaveData();
+    if (!mOfflineSaveData) CreateDefaultOfflineSaveData();
+    mIsDirty = mLockSaving = false;
+}
+
+void SaveLoadManager::Load() {
+    mReplaced.reset();
+    mExtraKeys.clear();
+    mSaveData = ReadStored(SaveVersion, SaveFormat::ReadMain);
+    mOfflineSaveData = ReadStored(OfflineSaveVersion, SaveFormat::ReadDevice);
+}
+
+void SaveLoadManager::CreateDefaultSaveData() {
+    mSaveData.emplace().ResetToDefaults();
+}
+
+void SaveLoadManager::CreateDefaultOfflineSaveData() {
+    mOfflineSaveData.emplace().ResetToDefaults();
+}
+
+void SaveLoadManager::TrySave() {
+    if (!SaveActive || !mIsDirty || mLockSaving || mReplaced || !mSaveData || !mOfflineSaveData) return;
+    mIsDirty = !Save();
+}
+
+void SaveLoadManager::RequestSave() {
+    if (std::exchange(mIsSaveRequested, true)) return;
+    Scene::AtEndOfFrame(this, [this] {
+        mIsSaveRequested = false;
+        TrySave();
+    });
+}
+
+void SaveLoadManager::StoreWithNextSave(const std::string& key, std::optional<std::string> value) {
+    if (mReplaced) return;
+    mExtraKeys[key] = std::move(value);
+    mIsDirty = true;
+}
+
+bool SaveLoadManager::Save() {
+    const Platform::Clock& clock = Platform::Get<Platform::Clock>();
+    Platform::Preferences& store = Platform::Get<Platform::Preferences>();
+    const double start = clock.Seconds();
+
+    store.Set(SaveVersion, SaveFormat::Write(*mSaveData));
+    store.Set(OfflineSaveVersion, SaveFormat::Write(*mOfflineSaveData));
+    for (const auto& [key, value] : std::exchange(mExtraKeys, {})) {
+        if (value)
+            store.Set(key, *value);
+        else
+            store.Delete(key);
+    }
+    if (OfflineManager::Instance) OfflineManager::Instance->RenewTimeWhilePlaying();
+    if (!store.Flush()) return false;
+
+    Log::Info(fmt::format("Game saved: {:.4f}", clock.Seconds() - start));
+    return true;
+}
+
+void SaveLoadManager::MakePrestige() {
+    SetNewStatEvent(StatEventType::Prestige, "");
+    StatisticsData& statistics = Device().StatData;
+    const int wave = StageController::Instance->TotalLevel();
+    ++statistics.PrestigeCount;
+    statistics.LastPrestigeWaveDiff = statistics.LastPrestigeWave == 0 ? 0 : wave - statistics.LastPrestigeWave;
+    statistics.LastPrestigeWave = wave;
+
+    Change().HasMadePrestige = true;
+    Main().ResetToPrestigeDefaults();
+    TrySave();
+    mLockSaving = true;
+}
+
+void SaveLoadManager::LogSessionTime() {
+    const double now = Time::RealNow();
+    const int seconds = SaturatingInt(now - std::exchange(mLastSavedSeconds, now));
+    ++Device().StatData.SessionCount;
+    SetNewStatEvent(StatEventType::Session, ChestType::Wood, TowerType::arrow, seconds);
+}
+
+void SaveLoadManager::SetNewStatEvent(StatEventType eventType, ChestType chestType, TowerType towerType,
+                                      int sessionSeconds) {
+    ChangeDevice().StatData.AddEvent(eventType, chestType, towerType, StageController::Instance->TotalLevel(),
+                                     sessionSeconds, "");
+}
+
+void SaveLoadManager::SetNewStatEvent(StatEventType eventType, std::string info) {
+    ChangeDevice().StatData.AddEvent(eventType, ChestType::Wood, TowerType::arrow,
+                                     StageController::Instance->TotalLevel(), 0, std::move(info));
+}
+
+void SaveLoadManager::SendSaveDataToPlayfab() {
+    if (!mSaveData || mReplaced || mHoldsCloudUpload || !PlayfabManager::Instance) return;
+    PlayfabManager::Instance->SetSaveGameData(SaveFormat::Write(*mSaveData));
+}
+
+std::optional<SaveData> SaveLoadManager::GetSaveDataFromJson(std::string_view jsonStr) {
+    auto copy = SaveFormat::ReadMain(jsonStr);
+    if (!copy) Log::Error("Error in de-serializing cloud save data!");
+    return copy;
+}
+
+void SaveLoadManager::SetCloudSaveData(MainDocument data) {
+    if (!mReplaced) mReplaced = {*mSaveData, *mOfflineSaveData};
+    mOfflineSaveData->ResetToCloudSaveDefaults();
+    mSaveData = std::move(data);
+    mSaveData->LoadCloudSave = false;
+    mHoldsCloudUpload = false;
+    mExtraKeys = {{CoreGameController::PendingOrbsKey, std::nullopt}};
+    Save();
+}
+
+void SaveLoadManager::SetFetchedBalance(CurrencyType currency, int amount) {
+    const bool gems = currency == CurrencyType::Gem;
+    if (!mReplaced) return gems ? SetGem(amount) : SetCopper(amount);
+    (gems ? mSaveData->CurData.Gem : mSaveData->CurData.Copper) = amount;
+    Save();
+}
+
+void SaveLoadManager::ResetCloudSaveFlag() {
+    Change().LoadCloudSave = false;
+    mHoldsCloudUpload = false;
+}
+
+}  // namespace VarnikTowerDefence

@@ -1,0 +1,143 @@
+#include "data/save/SaveRepair.h"
+
+#include <set>
+
+#include "data/balance/metaManager.h"
+#include "data/save/OfflineSaveData.h"
+
+namespace VarnikTowerDefence {
+namespace {
+
+// All far beyond play, and low enough that health stays finite and nothing that counts on from them overflows.
+constexpr int LastWave = 6000, HighestLevel = 10'000, HighestCount = 1'000'000'000;
+
+template <class Number>
+void Limit(std::string_view name, Number& value, Number low, Number high = std::numeric_limits<Number>::max()) {
+    if (value >= low && value <= high) return;
+    const Number repaired = value > high ? high : low;
+    Log::Warning(fmt::format("Save repaired: {} was {}, now {}", name, value, repaired));
+    value = repaired;
+}
+
+template <class Enum>
+void Known(std::string_view name, Enum& value, Enum fallback) {
+    if (IsMember(value)) return;
+    Log::Warning(fmt::format("Save repaired: {} was {}, now {}", name, NameOf(value), NameOf(fallback)));
+    value = fallback;
+}
+
+// Keeps the first valid record of each key.
+template <class Record, class Key, class Valid>
+void Sift(std::string_view name, std::vector<Record>& list, Key key, Valid isValid) {
+    std::set<std::decay_t<std::invoke_result_t<Key, Record&>>> seen;
+    std::vector<Record> kept;
+    for (Record& record : list)
+        if (isValid(record) && seen.insert(std::invoke(key, record)).second) kept.push_back(std::move(record));
+    if (kept.size() != list.size())
+        Log::Warning(fmt::format("Save repaired: dropped {} of {}", list.size() - kept.size(), name));
+    list = std::move(kept);
+}
+
+bool IsSpot(int id) {
+    return id >= 0 && id < static_cast<int>(metaManager::current->getMetaNode("towerPointCost").Size());
+}
+
+// Ids count from the prestige land, which follows MapType::None.
+bool IsLand(int id) {
+    return id >= 0 && id < static_cast<int>(MapType::DarkLand);
+}
+
+void RepairTowers(std::string_view name, std::vector<TowerData>& towers) {
+    Sift(name, towers, &TowerData::Id, [](const TowerData& tower) { return IsSpot(tower.Id); });
+    for (TowerData& tower : towers) {
+        Known("a tower's type", tower.Type, TowerType::arrow);
+        Limit("a tower's level", tower.Level, 1, HighestLevel);
+    }
+}
+
+void RepairRun(SaveData& save) {
+    const int wavesPerStage = metaManager::current->getWaveCount();
+    const int lastStage = std::max(1, LastWave / wavesPerStage);
+    StageData& stage = save.StageDat;
+    Limit("StageIndex", stage.StageIndex, 1, lastStage);
+    Limit("WaveIndex", stage.WaveIndex, 1, wavesPerStage);
+    Limit("MaxStage", stage.MaxStage, 1, lastStage);
+    Limit("MaxWave", stage.MaxWave, 1, LastWave);
+
+    RepairTowers("Towers", save.Towers);
+    Sift("TowerPoints", save.TowerPoints, &TowerPointData::Id, [](const auto& spot) { return IsSpot(spot.Id); });
+    Sift("Chests", save.Chests, &ChestData::Wave,
+         [](const auto& chest) { return chest.Wave >= 0 && chest.Wave <= LastWave; });
+    Known("CurrentGamePhase", save.PData.CurrentGamePhase,
+          save.Towers.empty() ? GamePhase::Welcome : GamePhase::GameStart);
+    Limit("CurrentQuestIndex", save.CurrentQuestIndex, 0, HighestCount);
+    Limit("OpenedChestCount", save.OpenedChestCount, 0, HighestCount);
+}
+
+void RepairBelongings(SaveData& save) {
+    Limit("Gold", save.CurData.Gold, 0.);
+    Limit("Orb", save.CurData.Orb, 0.);
+    Limit("Copper", save.CurData.Copper, 0);
+    Limit("Gem", save.CurData.Gem, 0);
+
+    auto& [ranger, support, heavy, dragon, slasher] = save.CardClass;
+    for (int* level : {&ranger, &support, &heavy, &dragon, &slasher}) Limit("a class level", *level, 1, HighestLevel);
+    const auto any = [](const auto&) { return true; };
+    Sift("Cards", save.Cards, &CardData::Id, any);
+    for (CardData& card : save.Cards) {
+        Limit("a card's level", card.Level, 1, HighestLevel);
+        Limit("a card's amount", card.Amount, 0);
+    }
+    Sift("Items", save.Items, &ItemData::Id, any);
+    for (ItemData& item : save.Items) {
+        Limit("an item's level", item.Level, 1, HighestLevel);
+        Limit("an item's amount", item.Amount, 0);
+    }
+}
+
+void RepairWorld(SaveData& save) {
+    Sift("Maps", save.World.Maps, &MapData::Id, [](const MapData& land) { return IsLand(land.Id); });
+    for (MapData& land : save.World.Maps) {
+        Known("a land's mode", land.MapMode, MapModeType::Undiscovered);
+        Sift("MapObjects", land.MapObjects, &MapObjectData::MapObjectT,
+             [](const auto& building) { return IsMember(building.MapObjectT); });
+        for (MapObjectData& building : land.MapObjects) {
+            Known("CraftingItem", building.CraftingItem, ItemType::None);
+            Limit("a building's level", building.Level, 0, HighestLevel);
+        }
+    }
+    Sift("GlobalMetas", save.GlobalMetas, &GlobalMetaData::MetaType,
+         [](const auto& upgrade) { return IsMember(upgrade.MetaType); });
+    for (GlobalMetaData& upgrade : save.GlobalMetas) Limit("an upgrade's level", upgrade.Level, 0, HighestLevel);
+}
+
+void RepairOffers(SaveData& save) {
+    auto& [damage, gold, speed] = save.BoostDat;
+    for (int* seconds : {&damage, &gold, &speed}) Limit("a boost's time", *seconds, 0, HighestCount);
+    Limit("WatchCount", save.RewardedGemVideo.WatchCount, 0, HighestCount);
+    Sift("TimedJobs", save.TimedJobs, &TimedJobData::JobType, [](const auto& job) { return IsMember(job.JobType); });
+
+    PackData& packs = save.PackDat;
+    Sift("PurchasedPacks", packs.PurchasedPacks, std::identity(), IsMember<PackType>);
+    Sift("ExpiredPacks", packs.ExpiredPacks, std::identity(), IsMember<PackType>);
+    Known("CurrentPack1", packs.CurrentPack1, PackType::none);
+    Known("CurrentPack2", packs.CurrentPack2, PackType::none);
+}
+
+}  // namespace
+
+void RepairSave(SaveData& save) {
+    RepairRun(save);
+    RepairBelongings(save);
+    RepairWorld(save);
+    RepairOffers(save);
+}
+
+void RepairSave(OfflineSaveData& save) {
+    RepairTowers("PrestigeTowers", save.PrestigeTowers);
+    Limit("PrestigeCount", save.StatData.PrestigeCount, 0, HighestCount);
+    Limit("SessionCount", save.StatData.SessionCount, 0, HighestCount);
+    Limit("LastPrestigeWave", save.StatData.LastPrestigeWave, 0, LastWave);
+}
+
+}  // namespace VarnikTowerDefence

@@ -1,0 +1,120 @@
+#include "data/time/OfflineManager.h"
+
+#include <charconv>
+
+#include "battle/BonusManager.h"
+#include "battle/CoreGameController.h"
+#include "battle/StageController.h"
+#include "data/balance/GlobalMetaController.h"
+#include "data/balance/metaManager.h"
+#include "data/save/SaveLoadManager.h"
+#include "platform/Preferences.h"
+#include "platform/Registry.h"
+#include "progression/items/ItemManager.h"
+
+namespace VarnikTowerDefence {
+namespace {
+
+constexpr double MaxPaidMinutes = 2880;
+// The stored time is its ticks in the low 62 bits; the next bit says UTC.
+constexpr std::int64_t UtcMark = std::int64_t{1} << 62;
+// The end of the year 9999.
+constexpr Time::Ticks LastTicks = 3'155'378'975'999'999'999;
+
+Platform::Preferences& Store() {
+    return Platform::Get<Platform::Preferences>();
+}
+
+void NoteTime() {
+    Store().Set(OfflineManager::DateSaveStr, std::to_string(Time::UtcNow() | UtcMark));
+}
+
+int ItemMinutes(ItemType type) {
+    return ItemManager::Instance ? ItemManager::Instance->GetRemainingTime(type) / 60 : 0;
+}
+
+}  // namespace
+
+void OfflineManager::OnCreated() {
+    Instance = this;
+    if (CoreGameController::Instance)
+        CoreGameController::Instance->OnCoreGameAfterLoadInit.Subscribe(this, &OfflineManager::Init);
+}
+
+void OfflineManager::Init() {
+    // A reload is no absence, unless the player left before its start-up.
+    if (mStarted && !mIsJustSaved) return;
+    mStarted = SaveLoadManager::Instance;
+    CompareTime();
+}
+
+void OfflineManager::OnAppPaused(bool paused) {
+    if (paused) {
+        Leave();
+        mIsJustCompared = false;
+    } else if (mStarted && metaManager::current->IsReady()) {
+        CompareTime();
+    }
+}
+
+// Before the first comparison the stored time is still that of an unpaid absence.
+void OfflineManager::Leave() {
+    if (mStarted && !std::exchange(mIsJustSaved, true)) SaveTime();
+}
+
+void OfflineManager::RenewTimeWhilePlaying() const {
+    if (mStarted && !mIsJustSaved) NoteTime();
+}
+
+void OfflineManager::SaveTime() {
+    NoteTime();
+    Store().Flush();
+}
+
+Time::Ticks OfflineManager::LoadSavedTime() {
+    const std::string text = Store().Get(DateSaveStr);
+    if (text.empty()) return Time::UtcNow();
+    std::int64_t stored = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), stored);
+    const Time::Ticks ticks = stored & (UtcMark - 1);
+    if (error == std::errc() && end == text.data() + text.size() && ticks <= LastTicks) return ticks;
+    Log::Error("Invalid time format: " + text);
+    return Time::UtcNow();
+}
+
+void OfflineManager::CompareTime() {
+    if (std::exchange(mIsJustCompared, true)) return;
+    mIsJustSaved = false;
+    const double away = static_cast<double>(Time::UtcNow() - LoadSavedTime()) / Time::TicksPerSecond;
+    if (away <= MinTimeDif) return;
+
+    double gold = 0;
+    int waves = 0;
+    CalculateOfflineEarnings(away, gold, waves);
+    gold *= BonusManager::GetGoldBonusForOfflineEarning();
+    if (gold > 0) CoreGameController::Instance->ApplyOfflineProgress(gold, waves);
+    if (SaveLoadManager::Instance->SaveData()->PData.CurrentGamePhase == GamePhase::GameStart)
+        StartRoutine(ShortenBoosts(away));
+}
+
+Routine OfflineManager::ShortenBoosts(double secondsAway) {
+    co_await RealSeconds(1);
+    SaveLoadManager::Instance->SetOfflineTimeOnBoosts(SaturatingInt(secondsAway));
+    OnTimeCompared.Raise(secondsAway);
+}
+
+void OfflineManager::CalculateOfflineEarnings(double offlineSeconds, double& offlineGold, int& offlineWavePass) {
+    const OfflineTimeData boosts = SaveLoadManager::Instance->OfflineSaveData()->OfflineTime;
+    metaManager::current->calculateOfflineMeta(
+        StageController::Instance->TotalLevel(), std::min(offlineSeconds / 60, MaxPaidMinutes), boosts.GoldBoostMinutes,
+        boosts.DoubleAttackMinutes, boosts.FastForwardMinutes,
+        GlobalMetaController::Instance->GetLevel(GlobalMetaType::EnemyHealthReducer), offlineGold, offlineWavePass);
+}
+
+void OfflineManager::SaveOfflineMinutes() {
+    SaveLoadManager& save = *SaveLoadManager::Instance;
+    save.SetOfflineTimes(save.SaveData()->BoostDat.DoubleGoldTime / 60, ItemMinutes(ItemType::AttackSpeedTier1),
+                         ItemMinutes(ItemType::FastForwardTier1));
+}
+
+}  // namespace VarnikTowerDefence
