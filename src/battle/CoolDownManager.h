@@ -4,6 +4,8 @@
 
 namespace VarnikTowerDefence {
 
+class FieldBar;
+
 // A tower's reload bar, centred on its object.
 class CoolDownManager : public Component {
 public:
@@ -12,7 +14,7 @@ public:
 
     void Build() override;
 
-    Handle<class FieldBar> BarImage;
+    Handle<FieldBar> BarImage;
 };
 
 }  // namespace VarnikTowerDefence

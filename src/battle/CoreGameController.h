@@ -127,7 +127,6 @@ private:
     void TryAdvanceToNextBattleMap();
     Routine PrestigeRoutine();
     Routine OrbDropRoutine();
-    void ResumePrestige();
     void SetVillageModeAfterPrestige();
     void TryCreateFakeTowers();
     void OnPrestigeResultClosed();

@@ -32,7 +32,10 @@ public:
     // Uses up a frame of the slow-down, so it is asked once a step.
     double GetSpeed();
     void SetNextWaypoint(WayPoint* waypoint) { TargetWaypoint = waypoint; }
-    void TurnAround();
+    // A step at double speed, straight across the land.
+    void FleeTowards(Vec2 point);
+    // Stops its legs until its next step.
+    void StandStill();
     void StartSteal();
     bool ShouldEnemyBeRemovedAfterLoop() const { return CurrentEnemyClass != EnemyClass::Walker; }
     // With `prestige` it vanishes at once, uncounted and without loot; otherwise it dies within a second.
@@ -98,9 +101,11 @@ private:
     void Reset();
     void SetHittable(bool hittable);
     void Deactivate();
+    void StepTowards(Vec2 point, double speed);
     void Face(float towardsX);
     void ShowSlowed(bool slowed);
-    void Flinch();
+    void RefreshColour();
+    void Flinch(DamageType damageType);
     Routine FadeInRoutine();
     Routine FlinchRoutine();
     Routine PoisonRoutine();
@@ -110,18 +115,19 @@ private:
     void Die();
     void DropLoot();
     void Burst();
-    void PlayDeathSound() const;
     void Steal();
     void RunOff();
     void Reposition();
 
     EnemyKind mKind;
+    Handle<GameObject> mLook;
     Handle<Figure> mFigure;
     Handle<SpriteRenderer> mShadow;
     Handle<Collider> mSwipeCollider;
     Handle<Particles> mFrost, mHitSparks;
     RoutineHandle mFlinch;
-    float mBrightness = 1;
+    // Both from 0 to 1: how far it is out of the lair's dark, and how fresh its last hit is.
+    float mBrightness = 1, mHurt = 0;
     bool mIsDying = false, mLooksSlowed = false;
 };
 

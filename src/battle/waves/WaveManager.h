@@ -25,7 +25,7 @@ public:
 
     void Init();
     void BuildWave(const Stage& stage);
-    void PauseWave() { IsGamePaused = true; }
+    void PauseWave();
     void UnPauseWave();
     void OnCallBossBack();
 
@@ -36,7 +36,7 @@ public:
     void KillAllEnemiesAndDontDropGold();
     void RemoveAllEnemies();
     // The enemies flee from the dragon, and no more come.
-    void Run();
+    void Run() { Prestige = true; }
     void PrestigeKillAll() { KillAllEnemiesAndDontDropGold(); }
 
     // A kill changes this list: copy it before dealing damage.
@@ -88,7 +88,6 @@ private:
     void SendBoss();
     Enemy* TakeEnemy(const Sample& sample);
     void StepEnemy(Enemy& enemy);
-    void StepRunAway(Enemy& enemy);
     void CheckWaveCompleted();
     void ClearWave();
     void CancelPendingSpawns();

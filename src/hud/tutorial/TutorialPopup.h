@@ -14,7 +14,7 @@ public:
     void Close() { CanvasParent->Hide(); }
 
     void Build() override;
-    void OnCreated() override { CloseButton->OnClick.Subscribe(this, &TutorialPopup::Close); }
+    void OnCreated() override;
 
     Handle<GameObject> CanvasParent;
     Handle<Button> CloseButton;

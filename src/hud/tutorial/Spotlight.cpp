@@ -1,0 +1,45 @@
+#include "Spotlight.h"
+
+#include "Input.h"
+#include "Theme.h"
+
+namespace VarnikTowerDefence {
+
+using namespace Theme;
+
+namespace {
+
+constexpr float AdviceGap = 40, PointerRoom = 70;
+
+}  // namespace
+
+void Spotlight::Build() {
+    for (Handle<Widget>* side : {&mAbove, &mBelow, &mLeft, &mRight}) Add(Dimmer().Fade(0.85f).Bind(*side));
+    const Node window = Stack(Selection()).Float(Align::Fill, Align::Fill).Named("TutorialTarget").Bind(mWindow);
+    if (mPointer) window.Add(Node(mPointer).Float(Align::Center, Align::End).Shift(46, -PointerRoom));
+    Add(window);
+    Add(Node(mAdvice));
+}
+
+void Spotlight::Follow() {
+    const Vec2 screen = Vec2{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    const Rect window = mTarget().Intersection({{}, screen});
+    // The room between the window and each edge of the screen.
+    const float left = window.Min.X / PixelsPerInterfaceUnit, right = (screen.X - window.Max.X) / PixelsPerInterfaceUnit;
+    const float below = window.Min.Y / PixelsPerInterfaceUnit, above = (screen.Y - window.Max.Y) / PixelsPerInterfaceUnit;
+    const Vec2 whole = screen / PixelsPerInterfaceUnit;
+
+    mWindow->Margin = {left, above, right, below};
+    mAbove->Margin = {0, 0, 0, whole.Y - above};
+    mBelow->Margin = {0, whole.Y - below, 0, 0};
+    mLeft->Margin = {0, above, whole.X - left, below};
+    mRight->Margin = {whole.X - right, above, 0, below};
+
+    Widget& advice = *mAdvice->AsWidget();
+    const bool goesAbove = above > below;
+    advice.AlignY = goesAbove ? Align::End : Align::Start;
+    advice.Margin.Top = goesAbove ? 0 : whole.Y - below + AdviceGap + (mPointer ? PointerRoom : 0);
+    advice.Margin.Bottom = goesAbove ? whole.Y - above + AdviceGap : 0;
+}
+
+}  // namespace VarnikTowerDefence

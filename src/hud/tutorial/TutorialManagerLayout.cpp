@@ -1,0 +1,126 @@
+#include "Animator.h"
+#include "Camera.h"
+#include "EntityManager.h"
+#include "MapManager.h"
+#include "Spotlight.h"
+#include "Theme.h"
+#include "TowerPoint.h"
+#include "TowerUnit.h"
+#include "TutorialManager.h"
+#include "WorldSpacePopUp.h"
+#include "WorldSpacePopUpController.h"
+#include "WorldSpacePopUpManager.h"
+
+namespace VarnikTowerDefence {
+
+using namespace Theme;
+
+namespace {
+
+constexpr const char* Guide = "cards/dragon_green";
+constexpr float FadeInSeconds = 0.25f, FadeOutSeconds = 0.4f;
+
+Rect OnScreen(const GameObject& object, Vec2 offset, Vec2 size) {
+    return Camera::Main()->ToScreen().Bounds(Rect::Around(object.Position().XY() + offset, size));
+}
+
+// The one that was just bought, or else the first.
+Rect BuildSpot() {
+    const auto& spots = MapManager::Instance->CurrentBattleMap()->TowerPoints;
+    const auto bought = std::ranges::find_if(spots, [](const TowerPoint* spot) { return spot->IsUnlocked; });
+    return OnScreen((bought == spots.end() ? spots.front() : *bought)->Object(), {}, {1.4f, 1.4f});
+}
+
+Rect FirstTower() {
+    const auto towers = EntityManager::Instance->Towers();
+    return towers.empty() ? BuildSpot() : OnScreen(towers.front()->Object(), {0, 0.65f}, {1.4f, 2});
+}
+
+// Should the popup have been closed, the window goes back to what opens it.
+Rect FirstEntry(const WorldSpacePopUpController& popup, Rect opener) {
+    return popup.Object().IsActive() ? popup.CurrentPopUps.front()->Object().AsWidget()->ScreenRect() : opener;
+}
+
+Rect TowerChoice() {
+    return FirstEntry(*WorldSpacePopUpManager::Instance->TowerPointPopUpContoller, BuildSpot());
+}
+
+Rect UpgradeOffer() {
+    return FirstEntry(*WorldSpacePopUpManager::Instance->PopUpControllerWithOneItem, FirstTower());
+}
+
+Rect Treasury() {
+    return OnScreen(*MapManager::Instance->StolenGoldPopUpPoint(), {0, -0.55f}, {2.6f, 2.3f});
+}
+
+Node Advice(const char* text, std::vector<Node> buttons = {}) {
+    return SpringsIn(Row(Bobs(Icon(Guide, 170), {0, 5}),
+                         Bubble(Column(Paragraph(text, 28), buttons).Gap(14).FillX(), Align::Center).Width(490))
+                         .Gap(4));
+}
+
+Node Finger() {
+    return Stack(Bobs(Icon("icons/finger", 110), {4, -10}));
+}
+
+// Asks for a tap in the window.
+Node Pointing(Spotlight::Target target, const char* text, bool withFinger = true) {
+    return Stack().Fill().With<Spotlight>(std::move(target), Advice(text).Object(),
+                                          withFinger ? Finger().Object() : nullptr);
+}
+
+// Only shows what is in the window, and goes on with a button.
+Node Telling(Spotlight::Target target, const char* text, const Node& button) {
+    return Stack().Fill().Blocks().With<Spotlight>(std::move(target), Advice(text, {button}).Object(), nullptr);
+}
+
+// An overlay that is leaving takes no more taps.
+void AddComingAndGoing(GameObject& overlay) {
+    auto& canvas = *overlay.Get<Canvas>();
+    std::vector<Widget*> blockers = overlay.GetAllInChildren<Widget>();
+    std::erase_if(blockers, [](const Widget* widget) { return !widget->BlocksInput; });
+    const auto show = [&canvas, blockers](float alpha, bool blocks) {
+        canvas.GroupTint.A = alpha;
+        for (Widget* widget : blockers) widget->BlocksInput = blocks;
+    };
+    Animator& animator = *overlay.Add<Animator>();
+    animator.UsesRealTime = true;
+    animator.AddClip({.Length = FadeInSeconds, .Hold = true, .Apply = [show](float share) { show(share, true); }})
+        .AddClip({.Length = FadeOutSeconds, .Hold = true, .While = "doneBool", .Apply = [show](float share) {
+                      show(1 - share, false);
+                  }});
+}
+
+}  // namespace
+
+void TutorialManager::Build() {
+    const auto button = [this](const char* text, void (TutorialManager::*action)()) {
+        return TextButton(text).Named("TutorialNext").Edit<Button>([&](Button& made) { made.OnClick.Subscribe(this, action); });
+    };
+    const Node overlays[] = {
+        Popup(Ribbon("Welcome!", Tone::Neutral),
+              Column(OnRays(Breathes(Icon(Guide, 230), 0.03f), 400).Margin(0, 14),
+                     Paragraph("Goblins are after the gold of Plomwick!", 32),
+                     Paragraph("Swipe across them to send them packing."),
+                     button("Let's go!", &TutorialManager::EndWelcomeTutorial))),
+        Pointing(BuildSpot, "That's enough gold for a tower! Tap this plot to unlock it."),
+        Pointing(BuildSpot, "It's yours! Tap it again to start building."),
+        Pointing(TowerChoice, "Pick the archers. They never sleep, and they hardly ever miss.", false),
+        Pointing(FirstTower, "Your tower can grow stronger. Give it a tap!"),
+        Pointing(UpgradeOffer, "Buy an upgrade! Every level hits harder.", false),
+        Telling(Treasury, "Oh no, a thief got through! Each one helps itself to your gold.",
+                button("The cheek!", &TutorialManager::ProceedToGoldStole2)),
+        Telling(FirstTower, "Upgrade your towers, build more, and swipe at whoever slips past.",
+                button("Got it!", &TutorialManager::EndGoldStoleTutorial))};
+
+    for (const Node& content : overlays) {
+        GameObject* overlay = Object().AddChild(NameOf(static_cast<TutorialType>(Tutorials.size())));
+        overlay->Add<Canvas>(DrawOrder::Tutorial);
+        Node(overlay).Add(content);
+        AddComingAndGoing(*overlay);
+        overlay->Hide();
+        Tutorials.emplace_back(overlay);
+    }
+}
+
+}  // namespace VarnikTowerDefence
