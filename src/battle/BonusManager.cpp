@@ -1,14 +1,15 @@
-#include "BonusManager.h"
+#include "battle/BonusManager.h"
 
-#include "GlobalMetaController.h"
-#include "metaManager.h"
+#include "data/balance/GlobalMetaController.h"
+#include "data/balance/metaManager.h"
 
 namespace VarnikTowerDefence {
 
 namespace {
 
 double VillageGoldGain() {
-    return GlobalMetaController::Instance->GetMultiplier(GlobalMetaType::GoldGain, MetaMapObjectInfluceType::Increaser, 0);
+    return GlobalMetaController::Instance->GetMultiplier(GlobalMetaType::GoldGain, MetaMapObjectInfluceType::Increaser,
+                                                         0);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-#include "CoolDownManager.h"
+#include "battle/CoolDownManager.h"
 
-#include "FieldBar.h"
-#include "Theme.h"
+#include "battle/FieldBar.h"
+#include "theme/Theme.h"
 
 namespace VarnikTowerDefence {
 

@@ -1,32 +1,32 @@
 // The end of a run: the dragon's scene, the reload, and the reward in the village.
 #include <cstdlib>
 
-#include "AnalyticsManager.h"
-#include "AudioManager.h"
-#include "BottomMenuUI.h"
-#include "CollectableGoldManager.h"
-#include "CoreGameController.h"
-#include "CurrencyManager.h"
-#include "EntityManager.h"
-#include "FlyingRewardController.h"
-#include "GameWorld.h"
-#include "GlobalItemUI.h"
-#include "GlobalUIManager.h"
-#include "InGameNotification.h"
-#include "InGameUI.h"
-#include "InfoPopupForConquestManager.h"
-#include "MapManager.h"
-#include "OfflineManager.h"
-#include "Preferences.h"
-#include "PrestigeRewardConfirmationPopup.h"
-#include "Registry.h"
-#include "SaveLoadManager.h"
-#include "SlotScreenUI.h"
-#include "StageController.h"
-#include "SupportSystemManager.h"
-#include "Utility.h"
-#include "VillageUI.h"
-#include "WaveManager.h"
+#include "battle/CoreGameController.h"
+#include "battle/GameWorld.h"
+#include "battle/StageController.h"
+#include "battle/waves/WaveManager.h"
+#include "data/AudioManager.h"
+#include "data/CurrencyManager.h"
+#include "data/save/SaveLoadManager.h"
+#include "data/time/OfflineManager.h"
+#include "data/util/Utility.h"
+#include "hud/GlobalUIManager.h"
+#include "hud/InGameNotification.h"
+#include "hud/InGameUI.h"
+#include "hud/menu/BottomMenuUI.h"
+#include "online/AnalyticsManager.h"
+#include "platform/Preferences.h"
+#include "platform/Registry.h"
+#include "progression/items/FlyingRewardController.h"
+#include "screens/cards/SlotScreenUI.h"
+#include "screens/items/GlobalItemUI.h"
+#include "towers/EntityManager.h"
+#include "towers/field/CollectableGoldManager.h"
+#include "towers/support/SupportSystemManager.h"
+#include "world/lands/MapManager.h"
+#include "world/prestige/InfoPopupForConquestManager.h"
+#include "world/prestige/PrestigeRewardConfirmationPopup.h"
+#include "world/village/VillageUI.h"
 
 namespace VarnikTowerDefence {
 
@@ -74,8 +74,8 @@ void CoreGameController::MakePrestige(double prestigeAmount) {
     StartRoutine(PrestigeRoutine());
     const StatisticsData& statistics = saves.OfflineSaveData()->StatData;
     if (AnalyticsManager::Current)
-        AnalyticsManager::Current->onPrestigeStage(StageController::Instance->TotalLevel(),
-                                                   statistics.PrestigeCount, statistics.LastPrestigeWaveDiff);
+        AnalyticsManager::Current->onPrestigeStage(StageController::Instance->TotalLevel(), statistics.PrestigeCount,
+                                                   statistics.LastPrestigeWaveDiff);
 }
 
 void CoreGameController::TryAdvanceToNextBattleMap() {
@@ -137,8 +137,8 @@ void CoreGameController::SetVillageModeAfterPrestige() {
 void CoreGameController::TryCreateFakeTowers() {
     if (!MapManager::NewMapOpened()) return;
     for (const TowerData& tower : SaveLoadManager::Instance->OfflineSaveData()->PrestigeTowers)
-        EntityManager::Instance->CreateFakeTower(tower.Id, tower.Level,
-                                                 MapManager::Instance->GetPreviousTowerPointPosition(tower.Id), tower.Type);
+        EntityManager::Instance->CreateFakeTower(
+            tower.Id, tower.Level, MapManager::Instance->GetPreviousTowerPointPosition(tower.Id), tower.Type);
 }
 
 void CoreGameController::DeleteFakeTowers() {

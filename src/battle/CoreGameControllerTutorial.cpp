@@ -1,11 +1,11 @@
 // Decides when the upgrade lessons and the swipe hint come and go.
-#include "CoreGameController.h"
-#include "CurrencyManager.h"
-#include "EntityManager.h"
-#include "InGameUI.h"
-#include "SaveLoadManager.h"
-#include "TowerUnit.h"
-#include "TutorialManager.h"
+#include "battle/CoreGameController.h"
+#include "data/CurrencyManager.h"
+#include "data/save/SaveLoadManager.h"
+#include "hud/InGameUI.h"
+#include "hud/tutorial/TutorialManager.h"
+#include "towers/EntityManager.h"
+#include "towers/TowerUnit.h"
 
 namespace VarnikTowerDefence {
 

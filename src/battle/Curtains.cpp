@@ -1,7 +1,7 @@
-#include "Curtains.h"
+#include "battle/Curtains.h"
 
-#include "Animator.h"
-#include "Theme.h"
+#include "engine/scene/Animator.h"
+#include "theme/Theme.h"
 
 namespace VarnikTowerDefence {
 
@@ -31,19 +31,21 @@ void CloudCurtain::Build() {
     Widget* mist = Add(Wash(Palette::Plain))->AsWidget();
     std::vector<GameObject*> banks;
     for (int row = 0; row < CloudRows; ++row)
-        banks.push_back(Add(Picture("lands/clouds").Size(1200, 320).Float().Shift(
-            0, CloudRowGap * static_cast<float>(CloudRows / 2 - row))));
+        banks.push_back(Add(Picture("lands/clouds")
+                                .Size(1200, 320)
+                                .Float()
+                                .Shift(0, CloudRowGap * static_cast<float>(CloudRows / 2 - row))));
 
     const Curve closed = {{0, 0}, {1.9f, 1}, {3, 1}, {4.8f, 0}};
-    Object().Add<Animator>()->AddClip(
-        {.Length = CloudSeconds, .Hold = true, .Apply = [=](float share) {
-             const float cover = closed.Evaluate(share * CloudSeconds);
-             mist->GroupTint.A = Clamp01(3 * cover - 2);
-             for (std::size_t row = 0; row < banks.size(); ++row) {
-                 const float lag = 1 + 0.2f * static_cast<float>(row % 3);
-                 banks[row]->LocalPosition.X = (row % 2 ? 1.f : -1.f) * CloudTravel * lag * (1 - cover);
-             }
-         }});
+    Object().Add<Animator>()->AddClip({.Length = CloudSeconds, .Hold = true, .Apply = [=](float share) {
+                                           const float cover = closed.Evaluate(share * CloudSeconds);
+                                           mist->GroupTint.A = Clamp01(3 * cover - 2);
+                                           for (std::size_t row = 0; row < banks.size(); ++row) {
+                                               const float lag = 1 + 0.2f * static_cast<float>(row % 3);
+                                               banks[row]->LocalPosition.X =
+                                                   (row % 2 ? 1.f : -1.f) * CloudTravel * lag * (1 - cover);
+                                           }
+                                       }});
 }
 
 }  // namespace VarnikTowerDefence

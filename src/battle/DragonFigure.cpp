@@ -1,9 +1,9 @@
-#include "DragonFigure.h"
+#include "battle/DragonFigure.h"
 
-#include "Animator.h"
-#include "DrawOrder.h"
-#include "Particles.h"
-#include "SpriteSorter.h"
+#include "data/util/SpriteSorter.h"
+#include "engine/draw/Particles.h"
+#include "engine/scene/Animator.h"
+#include "theme/DrawOrder.h"
 
 namespace VarnikTowerDefence {
 
@@ -44,8 +44,14 @@ void DragonFigure::Build() {
     mShadow->Order = Theme::DrawOrder::Field - 1;
     mBody = mTurned->AddChild("Body")->Add<Figure>("dragons/" + NameOf(mType));
     Mouth = mBody->Object().AddChild("Mouth", mBody->Anchor("mouth"));
-    mDust = AddEmitter(Object(), {.Picture = "fx/puff", .Life = {0.5f, 0.8f}, .Speed = {1.5f, 3}, .Size = {0.25f, 0.4f},
-                                  .Growth = 1.6f, .Radius = 0.3f, .Drag = 4, .From = Color::Hex(0xf4ead2, 0.8f)});
+    mDust = AddEmitter(Object(), {.Picture = "fx/puff",
+                                  .Life = {0.5f, 0.8f},
+                                  .Speed = {1.5f, 3},
+                                  .Size = {0.25f, 0.4f},
+                                  .Growth = 1.6f,
+                                  .Radius = 0.3f,
+                                  .Drag = 4,
+                                  .From = Color::Hex(0xf4ead2, 0.8f)});
     BuildFire();
 
     Motion = Object().Add<Animator>();
@@ -58,19 +64,52 @@ void DragonFigure::Build() {
 
 void DragonFigure::BuildFire() {
     const auto [hot, cool] = FireOf(mType);
-    mBreath = {AddEmitter(*Mouth, {.Picture = "fx/puff", .Rate = 110, .Life = BreathSeconds, .Size = {0.16f, 0.26f},
-                                   .Growth = 3.6f, .Angle = {0, 360}, .Spin = {-200, 200}, .From = hot, .To = cool}),
-               AddEmitter(*Mouth, {.Picture = "fx/glow", .Rate = 40, .Life = BreathSeconds, .Size = 0.4f, .Growth = 3,
-                                   .From = hot.WithAlpha(0.5f), .To = cool.WithAlpha(0.3f), .Glows = true})};
+    mBreath = {AddEmitter(*Mouth, {.Picture = "fx/puff",
+                                   .Rate = 110,
+                                   .Life = BreathSeconds,
+                                   .Size = {0.16f, 0.26f},
+                                   .Growth = 3.6f,
+                                   .Angle = {0, 360},
+                                   .Spin = {-200, 200},
+                                   .From = hot,
+                                   .To = cool}),
+               AddEmitter(*Mouth, {.Picture = "fx/glow",
+                                   .Rate = 40,
+                                   .Life = BreathSeconds,
+                                   .Size = 0.4f,
+                                   .Growth = 3,
+                                   .From = hot.WithAlpha(0.5f),
+                                   .To = cool.WithAlpha(0.3f),
+                                   .Glows = true})};
     mBlaze = Object().AddChild("Blaze");
-    mFlames = {AddEmitter(*mBlaze, {.Picture = "fx/puff", .Rate = 12, .Life = {1.2f, 1.8f}, .Speed = {0.8f, 1.4f},
-                                    .Direction = {75, 105}, .Size = {0.4f, 0.6f}, .Growth = 2, .Spin = {-40, 40},
-                                    .Radius = 0.6f, .From = Color::Hex(0x4a3c50, 0.7f)}),
-               AddEmitter(*mBlaze, {.Picture = "fx/flame", .Rate = 36, .Life = {0.5f, 0.8f}, .Speed = {0.5f, 1.3f},
-                                    .Direction = {80, 100}, .Size = {0.35f, 0.65f}, .Growth = 0.4f, .Radius = 0.75f,
-                                    .From = hot, .To = cool}),
-               AddEmitter(*mBlaze, {.Picture = "fx/spark", .Rate = 24, .Life = {0.7f, 1.2f}, .Speed = {2, 4},
-                                    .Direction = {30, 150}, .Size = {0.1f, 0.2f}, .Gravity = {0, -5}, .From = hot})};
+    mFlames = {AddEmitter(*mBlaze, {.Picture = "fx/puff",
+                                    .Rate = 12,
+                                    .Life = {1.2f, 1.8f},
+                                    .Speed = {0.8f, 1.4f},
+                                    .Direction = {75, 105},
+                                    .Size = {0.4f, 0.6f},
+                                    .Growth = 2,
+                                    .Spin = {-40, 40},
+                                    .Radius = 0.6f,
+                                    .From = Color::Hex(0x4a3c50, 0.7f)}),
+               AddEmitter(*mBlaze, {.Picture = "fx/flame",
+                                    .Rate = 36,
+                                    .Life = {0.5f, 0.8f},
+                                    .Speed = {0.5f, 1.3f},
+                                    .Direction = {80, 100},
+                                    .Size = {0.35f, 0.65f},
+                                    .Growth = 0.4f,
+                                    .Radius = 0.75f,
+                                    .From = hot,
+                                    .To = cool}),
+               AddEmitter(*mBlaze, {.Picture = "fx/spark",
+                                    .Rate = 24,
+                                    .Life = {0.7f, 1.2f},
+                                    .Speed = {2, 4},
+                                    .Direction = {30, 150},
+                                    .Size = {0.1f, 0.2f},
+                                    .Gravity = {0, -5},
+                                    .From = hot})};
 }
 
 void DragonFigure::Face(Vec2 lair) {

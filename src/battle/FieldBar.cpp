@@ -1,7 +1,7 @@
-#include "FieldBar.h"
+#include "battle/FieldBar.h"
 
-#include "Painter.h"
-#include "Theme.h"
+#include "engine/draw/Painter.h"
+#include "theme/Theme.h"
 
 namespace VarnikTowerDefence {
 

@@ -1,19 +1,19 @@
-#include "GamePhaseManager.h"
+#include "battle/GamePhaseManager.h"
 
-#include "AnalyticsManager.h"
-#include "BottomMenuUI.h"
-#include "CoreGameController.h"
-#include "CurrencyManager.h"
-#include "EntityManager.h"
-#include "Extensions.h"
-#include "InGameUI.h"
-#include "MapManager.h"
-#include "PhaseUI.h"
-#include "SaveLoadManager.h"
-#include "StageController.h"
-#include "TutorialManager.h"
-#include "WaveManager.h"
-#include "metaManager.h"
+#include "battle/CoreGameController.h"
+#include "battle/StageController.h"
+#include "battle/waves/WaveManager.h"
+#include "data/CurrencyManager.h"
+#include "data/balance/metaManager.h"
+#include "data/save/SaveLoadManager.h"
+#include "data/util/Extensions.h"
+#include "hud/InGameUI.h"
+#include "hud/menu/BottomMenuUI.h"
+#include "hud/stage/PhaseUI.h"
+#include "hud/tutorial/TutorialManager.h"
+#include "online/AnalyticsManager.h"
+#include "towers/EntityManager.h"
+#include "world/lands/MapManager.h"
 
 namespace VarnikTowerDefence {
 
@@ -112,7 +112,8 @@ void GamePhaseManager::ListenForGoal() {
         case GamePhase::FirstBlood: return WaveManager::Instance->OnEnemyKilled.Subscribe(this, &Me::OnEnemyKilled);
         case GamePhase::FirstGold: return CurrencyManager::Instance->OnGoldChanged.Subscribe(this, &Me::OnGoldChanged);
         case GamePhase::TowerBuild: return EntityManager::Instance->OnTowerBuild.Subscribe(this, &Me::OnTowerBuild);
-        case GamePhase::TowerUpgrade: return EntityManager::Instance->OnTowerUpgrade.Subscribe(this, &Me::OnTowerUpgrade);
+        case GamePhase::TowerUpgrade:
+            return EntityManager::Instance->OnTowerUpgrade.Subscribe(this, &Me::OnTowerUpgrade);
         case GamePhase::GameStart: return StageController::Instance->OnWavePassed.Subscribe(this, &Me::OnWavePassed);
     }
 }

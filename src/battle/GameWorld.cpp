@@ -1,10 +1,10 @@
-#include "GameWorld.h"
+#include "battle/GameWorld.h"
 
-#include "Animator.h"
-#include "CardManager.h"
-#include "Curtains.h"
-#include "DragonFigure.h"
-#include "MapManager.h"
+#include "battle/Curtains.h"
+#include "battle/DragonFigure.h"
+#include "engine/scene/Animator.h"
+#include "progression/cards/CardManager.h"
+#include "world/lands/MapManager.h"
 
 namespace VarnikTowerDefence {
 

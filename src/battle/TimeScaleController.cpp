@@ -1,6 +1,6 @@
-#include "TimeScaleController.h"
+#include "battle/TimeScaleController.h"
 
-#include "Theme.h"
+#include "theme/Theme.h"
 
 namespace VarnikTowerDefence {
 

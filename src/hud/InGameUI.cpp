@@ -138,8 +138,10 @@ void InGameUI::SetUnlockBoostUI(bool enable) {
     RewardedGoldParent->Unlock();
 }
 
-void InGameUI::SetEnableEnemyCatalogUI(bool) {
-    if (!EnemyCatalogParent) Log::Error("Enemy Catalog reference is missing, please fix this and remove this code");
+void InGameUI::SetEnableEnemyCatalogUI(bool enable) {
+    if (!EnemyCatalogParent)
+        return Log::Error("Enemy Catalog reference is missing, please fix this and remove this code");
+    EnemyCatalogParent->SetActive(enable);
 }
 
 }  // namespace VarnikTowerDefence

@@ -9,6 +9,7 @@ class PlayfabManager : public Component {
 public:
     static inline Handle<PlayfabManager> Instance;
 
+    void Init() {}
     void SetSaveGameData(const std::string&) {}
     void CurrencyAdd(CurrencyType, int, std::function<void(bool)>, bool /*useTransaction*/) {}
     void CurrencySubtract(CurrencyType, int, std::function<void(bool)>, bool /*useTransaction*/) {}

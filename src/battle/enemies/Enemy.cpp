@@ -1,20 +1,20 @@
 // An enemy's way from the lair to its death or its theft.
-#include "Enemy.h"
+#include "battle/enemies/Enemy.h"
 
-#include "Animator.h"
-#include "AudioManager.h"
-#include "BonusManager.h"
-#include "CollectableGoldManager.h"
-#include "Collider.h"
-#include "CoreGameController.h"
-#include "EffectManager.h"
-#include "HealthBar.h"
-#include "PoolManager.h"
-#include "Renderer.h"
-#include "StageController.h"
-#include "WaveManager.h"
-#include "WayPoint.h"
-#include "metaManager.h"
+#include "battle/BonusManager.h"
+#include "battle/CoreGameController.h"
+#include "battle/StageController.h"
+#include "battle/enemies/EffectManager.h"
+#include "battle/enemies/HealthBar.h"
+#include "battle/waves/WaveManager.h"
+#include "data/AudioManager.h"
+#include "data/balance/metaManager.h"
+#include "data/util/PoolManager.h"
+#include "engine/draw/Renderer.h"
+#include "engine/scene/Animator.h"
+#include "engine/scene/Collider.h"
+#include "towers/field/CollectableGoldManager.h"
+#include "world/lands/WayPoint.h"
 
 namespace VarnikTowerDefence {
 
@@ -36,7 +36,11 @@ void PlayStealSound(EnemyRace race) {
 }  // namespace
 
 Enemy::Enemy(EnemyKind kind)
-    : CurrentEnemyClass(kind.Class), CurrentEnemySize(kind.Size), Race(kind.Race), EnemyType(kind.Id), mKind(std::move(kind)) {}
+    : CurrentEnemyClass(kind.Class),
+      CurrentEnemySize(kind.Size),
+      Race(kind.Race),
+      EnemyType(kind.Id),
+      mKind(std::move(kind)) {}
 
 void Enemy::Init(int waveIndex, double health) {
     Reset();
@@ -47,7 +51,8 @@ void Enemy::Init(int waveIndex, double health) {
         ProfitValue = OnboardingGold;
         Health *= OnboardingHealthShare;
     } else {
-        ProfitValue = metaManager::current->calculateGoldProfitFromEnemy(Health, waveIndex, BonusManager::GetGoldBonus());
+        ProfitValue =
+            metaManager::current->calculateGoldProfitFromEnemy(Health, waveIndex, BonusManager::GetGoldBonus());
     }
     CurrentHealthBar->InitHealthBar(Health, CurrentEnemySize);
 }
@@ -153,7 +158,8 @@ void Enemy::StartDying() {
 
 void Enemy::Die() {
     if (CurrentEnemyClass == EnemyClass::Boss) WaveManager::Instance->SetBossAsKilled();
-    if (CurrentEnemyClass == EnemyClass::Walker) WaveManager::Instance->SetEnemyConditions(EnemyType, Object().Position());
+    if (CurrentEnemyClass == EnemyClass::Walker)
+        WaveManager::Instance->SetEnemyConditions(EnemyType, Object().Position());
     if (!DontDropGold) DropLoot();
     Burst();
 }

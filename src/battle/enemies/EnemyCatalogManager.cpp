@@ -1,17 +1,18 @@
-#include "EnemyCatalogManager.h"
+#include "battle/enemies/EnemyCatalogManager.h"
 
-#include "CoreGameController.h"
-#include "Enemy.h"
-#include "EnemyCatalogUI.h"
-#include "InfoPopupForNewEnemyManager.h"
-#include "SaveLoadManager.h"
-#include "TowerVisualManager.h"
+#include "battle/CoreGameController.h"
+#include "battle/enemies/Enemy.h"
+#include "battle/enemies/EnemyCatalogUI.h"
+#include "battle/enemies/InfoPopupForNewEnemyManager.h"
+#include "data/TowerVisualManager.h"
+#include "data/save/SaveLoadManager.h"
 
 namespace VarnikTowerDefence {
 
 void EnemyCatalogManager::Init() {
     SaveLoadManager::Instance->SetNewOpenedEnemy(0);
-    EnemyCatalogUI::Instance->Init(TowerVisualManager::Instance->ObjectiveSprites, SaveLoadManager::Instance->SaveData()->OpenedEnemys);
+    EnemyCatalogUI::Instance->Init(TowerVisualManager::Instance->ObjectiveSprites,
+                                   SaveLoadManager::Instance->SaveData()->OpenedEnemys);
 }
 
 void EnemyCatalogManager::NewEnemySent(const Enemy* enemy) {

@@ -1,9 +1,9 @@
-#include "EnemyCatalogUI.h"
+#include "battle/enemies/EnemyCatalogUI.h"
 
-#include "CoreGameController.h"
-#include "InGameUI.h"
-#include "Theme.h"
-#include "TowerVisualManager.h"
+#include "battle/CoreGameController.h"
+#include "data/TowerVisualManager.h"
+#include "hud/InGameUI.h"
+#include "theme/Theme.h"
 
 namespace VarnikTowerDefence {
 
@@ -30,7 +30,11 @@ void EnemyCatalogUI::Build() {
 }
 
 void EnemyCatalogUI::OnStarted() {
-    IconButton("icons/catalog").Named("EnemyCatalog").Bind(OpenButton).Object()->SetParent(InGameUI::Instance->EnemyCatalogParent);
+    IconButton("icons/catalog")
+        .Named("EnemyCatalog")
+        .Bind(OpenButton)
+        .Object()
+        ->SetParent(InGameUI::Instance->EnemyCatalogParent);
     OpenButton->OnClick.Subscribe(this, &EnemyCatalogUI::Open);
     mCloseButton->OnClick.Subscribe(this, &EnemyCatalogUI::Close);
 }

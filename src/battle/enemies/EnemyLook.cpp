@@ -1,13 +1,13 @@
 // How an enemy is put together, and how it shows what happens to it.
-#include "Collider.h"
-#include "Content.h"
-#include "EffectManager.h"
-#include "Enemy.h"
-#include "FieldLayer.h"
-#include "HealthBar.h"
-#include "Particles.h"
-#include "SpriteSorter.h"
-#include "Theme.h"
+#include "battle/enemies/EffectManager.h"
+#include "battle/enemies/Enemy.h"
+#include "battle/enemies/HealthBar.h"
+#include "data/util/SpriteSorter.h"
+#include "engine/data/Content.h"
+#include "engine/draw/Particles.h"
+#include "engine/scene/Collider.h"
+#include "theme/Theme.h"
+#include "towers/FieldLayer.h"
 
 namespace VarnikTowerDefence {
 
@@ -40,9 +40,10 @@ Color SparkColour(DamageType type) {
 std::vector<EnemyKind> EnemyKind::LoadAll() {
     std::vector<EnemyKind> kinds;
     for (const Content& entry : Content::Load("content/enemies.json").List())
-        kinds.push_back({entry["Id"].Int(), entry["Name"].Text(), entry["Rig"].Text(), entry["Class"].Enum<EnemyClass>(),
-                         entry["Race"].Enum<EnemyRace>(), entry["Size"].Enum<EnemySize>(), entry["Color"].Colour(),
-                         entry["Height"].Float(), entry["Radius"].Float()});
+        kinds.push_back({entry["Id"].Int(), entry["Name"].Text(), entry["Rig"].Text(),
+                         entry["Class"].Enum<EnemyClass>(), entry["Race"].Enum<EnemyRace>(),
+                         entry["Size"].Enum<EnemySize>(), entry["Color"].Colour(), entry["Height"].Float(),
+                         entry["Radius"].Float()});
     return kinds;
 }
 
@@ -65,12 +66,27 @@ void Enemy::Build() {
 
     popupTransform = root.AddChild("Popups", Vec2{0, 0.7f * mKind.Height});
     CurrentHealthBar = root.AddChild("HealthBar", Vec2{0, mKind.Height})->Add<HealthBar>();
-    mFrost = root.AddChild("Frost", middle)->Add<Particles>(ParticleStyle{
-        .Picture = "fx/snowflake", .Burst = 3, .Rate = 5, .Life = {0.6f, 0.9f}, .Speed = {0.1f, 0.35f},
-        .Size = {0.13f, 0.2f}, .Spin = {-90, 90}, .Radius = mKind.Radius, .Gravity = {0, -0.5f}, .From = Color::Hex(0xe2f8ff)});
-    mHitSparks = root.AddChild("Sparks", middle)->Add<Particles>(ParticleStyle{
-        .Picture = "fx/spark", .Life = {0.2f, 0.32f}, .Speed = {2, 3.6f}, .Size = {0.14f, 0.24f}, .Growth = 0.4f,
-        .Angle = {0, 90}, .Radius = mKind.Radius / 2, .Drag = 6, .PlaysWhenShown = false});
+    mFrost = root.AddChild("Frost", middle)
+                 ->Add<Particles>(ParticleStyle{.Picture = "fx/snowflake",
+                                                .Burst = 3,
+                                                .Rate = 5,
+                                                .Life = {0.6f, 0.9f},
+                                                .Speed = {0.1f, 0.35f},
+                                                .Size = {0.13f, 0.2f},
+                                                .Spin = {-90, 90},
+                                                .Radius = mKind.Radius,
+                                                .Gravity = {0, -0.5f},
+                                                .From = Color::Hex(0xe2f8ff)});
+    mHitSparks = root.AddChild("Sparks", middle)
+                     ->Add<Particles>(ParticleStyle{.Picture = "fx/spark",
+                                                    .Life = {0.2f, 0.32f},
+                                                    .Speed = {2, 3.6f},
+                                                    .Size = {0.14f, 0.24f},
+                                                    .Growth = 0.4f,
+                                                    .Angle = {0, 90},
+                                                    .Radius = mKind.Radius / 2,
+                                                    .Drag = 6,
+                                                    .PlaysWhenShown = false});
     mFrost->Order = mHitSparks->Order = DrawOrder::FieldEffects;
     mFrost->Object().Hide();
 }

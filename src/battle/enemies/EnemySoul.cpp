@@ -1,10 +1,10 @@
-#include "EnemySoul.h"
+#include "battle/enemies/EnemySoul.h"
 
-#include "DrawOrder.h"
-#include "Particles.h"
-#include "PoolManager.h"
-#include "StageUI.h"
-#include "TowerVisualManager.h"
+#include "data/TowerVisualManager.h"
+#include "data/util/PoolManager.h"
+#include "engine/draw/Particles.h"
+#include "hud/stage/StageUI.h"
+#include "theme/DrawOrder.h"
 
 namespace VarnikTowerDefence {
 

@@ -1,4 +1,4 @@
-#include "HealthBar.h"
+#include "battle/enemies/HealthBar.h"
 
 namespace VarnikTowerDefence {
 

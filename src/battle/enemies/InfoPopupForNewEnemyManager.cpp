@@ -1,8 +1,8 @@
-#include "InfoPopupForNewEnemyManager.h"
+#include "battle/enemies/InfoPopupForNewEnemyManager.h"
 
-#include "CoreGameController.h"
-#include "Theme.h"
-#include "TowerVisualManager.h"
+#include "battle/CoreGameController.h"
+#include "data/TowerVisualManager.h"
+#include "theme/Theme.h"
 
 namespace VarnikTowerDefence {
 
@@ -11,8 +11,7 @@ using namespace Theme;
 void InfoPopupForNewEnemyManager::Build() {
     Add(Popup(Ribbon("New Enemy!"),
               Column(OnRays(Breathes(Icon({}, 170).Bind(EnemyImage)), 320).Margin(0, 30),
-                     Paragraph({}, 34).Bind(InfoText),
-                     TextButton("Bring it on!").Named("NewEnemyOk").Bind(mOkButton)),
+                     Paragraph({}, 34).Bind(InfoText), TextButton("Bring it on!").Named("NewEnemyOk").Bind(mOkButton)),
               nullptr, 560)
             .Bind(ParentCanvas)
             .Hidden());

@@ -1,4 +1,4 @@
-#include "Wave.h"
+#include "battle/waves/Wave.h"
 
 #include <algorithm>
 

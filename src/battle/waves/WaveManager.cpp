@@ -1,12 +1,12 @@
 // Walking the enemies, counting kills, and ending a wave.
-#include "WaveManager.h"
+#include "battle/waves/WaveManager.h"
 
-#include "CoreGameController.h"
-#include "Enemy.h"
-#include "EnemySoul.h"
-#include "MapManager.h"
-#include "PoolManager.h"
-#include "StageController.h"
+#include "battle/CoreGameController.h"
+#include "battle/StageController.h"
+#include "battle/enemies/Enemy.h"
+#include "battle/enemies/EnemySoul.h"
+#include "data/util/PoolManager.h"
+#include "world/lands/MapManager.h"
 
 namespace VarnikTowerDefence {
 
@@ -38,7 +38,8 @@ void WaveManager::StepEnemy(Enemy& enemy) {
     if (!MapManager::Instance->CheckWaypointIsExit(node, enemy.CurrentRowPosition))
         return enemy.SetNextWaypoint(node->NextWaypoint);
     enemy.StartSteal();
-    if (CurrentWaveFlowScheme == WaveFlowScheme::Loop || enemy.ShouldEnemyBeRemovedAfterLoop()) StopEnemyMovement(&enemy);
+    if (CurrentWaveFlowScheme == WaveFlowScheme::Loop || enemy.ShouldEnemyBeRemovedAfterLoop())
+        StopEnemyMovement(&enemy);
 }
 
 void WaveManager::PauseWave() {

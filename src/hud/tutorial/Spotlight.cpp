@@ -1,7 +1,7 @@
-#include "Spotlight.h"
+#include "hud/tutorial/Spotlight.h"
 
-#include "Input.h"
-#include "Theme.h"
+#include "engine/scene/Input.h"
+#include "theme/Theme.h"
 
 namespace VarnikTowerDefence {
 
@@ -25,8 +25,10 @@ void Spotlight::Follow() {
     const Vec2 screen = Vec2{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     const Rect window = mTarget().Intersection({{}, screen});
     // The room between the window and each edge of the screen.
-    const float left = window.Min.X / PixelsPerInterfaceUnit, right = (screen.X - window.Max.X) / PixelsPerInterfaceUnit;
-    const float below = window.Min.Y / PixelsPerInterfaceUnit, above = (screen.Y - window.Max.Y) / PixelsPerInterfaceUnit;
+    const float left = window.Min.X / PixelsPerInterfaceUnit,
+                right = (screen.X - window.Max.X) / PixelsPerInterfaceUnit;
+    const float below = window.Min.Y / PixelsPerInterfaceUnit,
+                above = (screen.Y - window.Max.Y) / PixelsPerInterfaceUnit;
     const Vec2 whole = screen / PixelsPerInterfaceUnit;
 
     mWindow->Margin = {left, above, right, below};

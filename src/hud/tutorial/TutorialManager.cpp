@@ -1,14 +1,14 @@
-#include "TutorialManager.h"
+#include "hud/tutorial/TutorialManager.h"
 
-#include "AnalyticsManager.h"
-#include "Animator.h"
-#include "AudioManager.h"
-#include "CoreGameController.h"
-#include "EntityManager.h"
-#include "GamePhaseManager.h"
-#include "InGameNotification.h"
-#include "SaveLoadManager.h"
-#include "WorldSpacePopUpManager.h"
+#include "battle/CoreGameController.h"
+#include "battle/GamePhaseManager.h"
+#include "data/AudioManager.h"
+#include "data/save/SaveLoadManager.h"
+#include "engine/scene/Animator.h"
+#include "hud/InGameNotification.h"
+#include "online/AnalyticsManager.h"
+#include "towers/EntityManager.h"
+#include "towers/popups/WorldSpacePopUpManager.h"
 
 namespace VarnikTowerDefence {
 

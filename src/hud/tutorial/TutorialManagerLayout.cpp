@@ -1,15 +1,15 @@
-#include "Animator.h"
-#include "Camera.h"
-#include "EntityManager.h"
-#include "MapManager.h"
-#include "Spotlight.h"
-#include "Theme.h"
-#include "TowerPoint.h"
-#include "TowerUnit.h"
-#include "TutorialManager.h"
-#include "WorldSpacePopUp.h"
-#include "WorldSpacePopUpController.h"
-#include "WorldSpacePopUpManager.h"
+#include "engine/draw/Camera.h"
+#include "engine/scene/Animator.h"
+#include "hud/tutorial/Spotlight.h"
+#include "hud/tutorial/TutorialManager.h"
+#include "theme/Theme.h"
+#include "towers/EntityManager.h"
+#include "towers/TowerUnit.h"
+#include "towers/popups/WorldSpacePopUp.h"
+#include "towers/popups/WorldSpacePopUpController.h"
+#include "towers/popups/WorldSpacePopUpManager.h"
+#include "towers/spots/TowerPoint.h"
+#include "world/lands/MapManager.h"
 
 namespace VarnikTowerDefence {
 
@@ -95,14 +95,15 @@ void AddComingAndGoing(GameObject& overlay) {
 
 void TutorialManager::Build() {
     const auto button = [this](const char* text, void (TutorialManager::*action)()) {
-        return TextButton(text).Named("TutorialNext").Edit<Button>([&](Button& made) { made.OnClick.Subscribe(this, action); });
+        return TextButton(text).Named("TutorialNext").Edit<Button>([&](Button& made) {
+            made.OnClick.Subscribe(this, action);
+        });
     };
     const Node overlays[] = {
-        Popup(Ribbon("Welcome!", Tone::Neutral),
-              Column(OnRays(Breathes(Icon(Guide, 230), 0.03f), 400).Margin(0, 14),
-                     Paragraph("Goblins are after the gold of Plomwick!", 32),
-                     Paragraph("Swipe across them to send them packing."),
-                     button("Let's go!", &TutorialManager::EndWelcomeTutorial))),
+        Popup(Ribbon("Welcome!", Tone::Neutral), Column(OnRays(Breathes(Icon(Guide, 230), 0.03f), 400).Margin(0, 14),
+                                                        Paragraph("Goblins are after the gold of Plomwick!", 32),
+                                                        Paragraph("Swipe across them to send them packing."),
+                                                        button("Let's go!", &TutorialManager::EndWelcomeTutorial))),
         Pointing(BuildSpot, "That's enough gold for a tower! Tap this plot to unlock it."),
         Pointing(BuildSpot, "It's yours! Tap it again to start building."),
         Pointing(TowerChoice, "Pick the archers. They never sleep, and they hardly ever miss.", false),

@@ -1,6 +1,6 @@
-#include "TutorialPopup.h"
+#include "hud/tutorial/TutorialPopup.h"
 
-#include "Theme.h"
+#include "theme/Theme.h"
 
 namespace VarnikTowerDefence {
 
