@@ -15,6 +15,8 @@ public:
     static inline Handle<CoreGameController> Instance;
 
     static constexpr int SwipeLimitForTutorial = 30;
+    // The preference that holds a prestige's orbs from the reset of the run until they are in the saved wallet.
+    static constexpr const char* PendingOrbsKey = "PendingPrestigeOrbs";
 
     // Start-up, once the balance document is there.
     void StartCoreGame();

@@ -36,7 +36,7 @@ constexpr int ShowOrbs = 20;
 constexpr float SecondsBetweenOrbs = 0.1f;
 
 double PendingOrbs() {
-    const std::string stored = Platform::Get<Platform::Preferences>().Get(SaveLoadManager::PendingOrbsKey);
+    const std::string stored = Platform::Get<Platform::Preferences>().Get(CoreGameController::PendingOrbsKey);
     const double orbs = std::strtod(stored.c_str(), nullptr);
     return std::isfinite(orbs) && orbs > 0 ? orbs : 0;
 }
@@ -64,7 +64,7 @@ void CoreGameController::MakePrestige(double prestigeAmount) {
     BottomMenuUI::Instance->GlobalItem->ResetItems();
     saves.SetPrestigeTutorialCompleted();
 
-    saves.StoreWithNextSave(SaveLoadManager::PendingOrbsKey, fmt::format("{}", prestigeAmount));
+    saves.StoreWithNextSave(PendingOrbsKey, fmt::format("{}", prestigeAmount));
     saves.MakePrestige();
     OfflineManager::Instance->MakePrestige();
 
@@ -120,7 +120,7 @@ void CoreGameController::AfterPrestige() {
 
 void CoreGameController::PayPrestigeOrbs(double amount) {
     CurrencyManager::Instance->IncreaseOrb(amount);
-    SaveLoadManager::Instance->StoreWithNextSave(SaveLoadManager::PendingOrbsKey, std::nullopt);
+    SaveLoadManager::Instance->StoreWithNextSave(PendingOrbsKey, std::nullopt);
     SaveLoadManager::Instance->ForceSave();
 }
 

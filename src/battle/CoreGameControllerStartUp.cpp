@@ -61,7 +61,7 @@ void CoreGameController::OnCreated() {
     mMainCam = Camera::In(CameraSlot::Main);
     mFrontCam = Camera::In(CameraSlot::Front);
     mBottomCam = Camera::In(CameraSlot::Bottom);
-    mPrestigeFlag = Platform::Get<Platform::Preferences>().Has(SaveLoadManager::PendingOrbsKey);
+    mPrestigeFlag = Platform::Get<Platform::Preferences>().Has(PendingOrbsKey);
     Platform::Get<Platform::Device>().SetFrameRate(FramesPerSecond);
     Platform::Get<Platform::Device>().KeepScreenAwake(true);
 }
