@@ -8,6 +8,9 @@
 #include "platform/desktop/SqlitePreferences.h"
 #include "platform/desktop/TtfFonts.h"
 #include "services/AnalyticsJournal.h"
+#include "services/PretendAppStore.h"
+#include "services/PretendSocialLogin.h"
+#include "services/backend/BackendClient.h"
 
 namespace App {
 
@@ -18,6 +21,9 @@ Application::Application(const Profile& profile) {
     Install<Http>(std::make_unique<CurlHttp>());
     Install<Analytics>(std::make_unique<Services::AnalyticsJournal>(profile.Paths().Data / "analytics.jsonl"));
     Install<Fonts>(std::make_unique<TtfFonts>());
+    Install<Backend>(std::make_unique<Services::BackendClient>(Get<Device>().UserSettings().BackendServer, profile.Paths().Data / "backend.db"));
+    Install<AppStore>(std::make_unique<Services::PretendAppStore>());
+    Install<SocialLogin>(std::make_unique<Services::PretendSocialLogin>(profile.Paths().Config / "social-identity"));
     Engine::Art::Load();
 
     Engine::Time::Reset();
@@ -29,6 +35,9 @@ Application::Application(const Profile& profile) {
 Application::~Application() {
     Engine::Scene::Shutdown();
     Engine::Art::ReleaseTextures();
+    Uninstall<SocialLogin>();
+    Uninstall<AppStore>();
+    Uninstall<Backend>();
     Uninstall<Fonts>();
     Uninstall<Analytics>();
     Uninstall<Http>();

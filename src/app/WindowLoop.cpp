@@ -1,7 +1,6 @@
 #include "app/WindowLoop.h"
 
 #include <chrono>
-#include <csignal>
 #include <thread>
 
 #include "engine/draw/Painter.h"
@@ -52,19 +51,6 @@ void RunWindow(Platform::SdlWindow& window, const std::function<int()>& frameRat
         DrawScene();
         window.Present();
         std::this_thread::sleep_until(frameEnd);
-    }
-}
-
-int RunProgram(const std::function<void()>& body) {
-    // A peer that hangs up, or a file that may not grow, is an error to handle and no reason to die.
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGXFSZ, SIG_IGN);
-    try {
-        body();
-        return 0;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
     }
 }
 

@@ -26,6 +26,8 @@ void Hold(bool held) {
     gHeld = held;
 }
 
+bool AreHeld() { return gHeld; }
+
 void Clear() {
     gWaiting.clear();
     gHeld = false;

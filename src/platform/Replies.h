@@ -10,6 +10,7 @@ void Post(std::function<void()> reply);
 void Deliver();
 // Loading a scene holds replies; the game lets them go when its start-up has ended.
 void Hold(bool held);
+bool AreHeld();
 void Clear();
 
 }  // namespace Platform::Replies

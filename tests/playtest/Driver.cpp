@@ -8,6 +8,7 @@
 #include "engine/ui/Node.h"
 #include "platform/Files.h"
 #include "platform/Registry.h"
+#include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/SdlWindow.h"
 
 namespace Playtest {
@@ -20,6 +21,28 @@ constexpr const char* StateFile = "playtest.json";
 constexpr double FindSeconds = 2, StartSeconds = 5, PollSeconds = 0.1;
 // Pixels that a target may move in a frame and still count as at rest.
 constexpr float RestingStep = 3;
+
+// The virtual clock would outrun a real server, so each poll of a transfer waits for up to a real frame.
+class PatientHttp : public Platform::CurlHttp {
+public:
+    std::unique_ptr<Platform::HttpTransfer> Send(const Platform::HttpRequest& request) override {
+        return std::make_unique<Transfer>(CurlHttp::Send(request));
+    }
+
+private:
+    struct Transfer : Platform::HttpTransfer {
+        explicit Transfer(std::unique_ptr<HttpTransfer> real) : Real(std::move(real)) {}
+        bool Poll() override {
+            for (int milliseconds = 0; milliseconds < 16 && !Real->Poll(); ++milliseconds) usleep(1000);
+            return Real->Poll();
+        }
+        std::string Error() const override { return Real->Error(); }
+        int Status() const override { return Real->Status(); }
+        std::string Body() const override { return Real->Body(); }
+
+        std::unique_ptr<HttpTransfer> Real;
+    };
+};
 
 Vec2 ScreenSize() {
     return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
@@ -101,6 +124,7 @@ void Driver::KeepState() const {
 void Driver::Start() {
     if (mGame) return;
     mGame.emplace(mProfile);
+    Platform::Install<Platform::Http>(std::make_unique<PatientHttp>());
     for (const double end = Seconds() + StartSeconds; Scene::CurrentName() != "main"; Step())
         if (Seconds() > end) throw Failure("the main scene doesn't load");
 }

@@ -57,6 +57,8 @@ public:
     // As SetGem or SetCopper, for a balance that the backend reported: the only change that a taken-over copy gets.
     void SetFetchedBalance(CurrencyType currency, int amount);
     void ResetCloudSaveFlag();
+    // For a device that has moved to another account, whose copy is still to be looked at.
+    void SetCloudSaveFlag() { Change().LoadCloudSave = true; }
     // Set while an account's copy may be unread, so that this save can't overwrite it. It lasts across loads; taking a
     // copy over and ResetCloudSaveFlag end it.
     void HoldCloudUpload(bool hold) { mHoldsCloudUpload = hold; }

@@ -1,0 +1,104 @@
+#include "PlayfabFacebook.h"
+
+#include "SaveLoadManager.h"
+#include "Utility.h"
+#include "ConfirmationPopup.h"
+#include "ErrorPopup.h"
+#include "PlayfabManager.h"
+#include "Device.h"
+#include "Registry.h"
+
+namespace VarnikTowerDefence {
+
+using Platform::Backend, Platform::BackendError, Platform::Device, Platform::DeviceKind, Platform::Get, Platform::LoginResult, Platform::SocialLogin, Platform::SocialLoginResult;
+
+PlayfabFacebook& PlayfabFacebook::Instance() {
+    static PlayfabFacebook instance;
+    return instance;
+}
+
+void PlayfabFacebook::LoginWithFacebookProcedure() {
+    Log::Info("Logging into Facebook...");
+    if (!Get<SocialLogin>().AccessToken().empty()) return FacebookPlayfabLoginRequest();
+    Log::Info("Not logged in, logging in to Facebook...");
+    Get<SocialLogin>().LogIn([this](const SocialLoginResult& result) { OnFacebookLoggedIn(result); });
+}
+
+void PlayfabFacebook::OnFacebookLoggedIn(const SocialLoginResult& result) {
+    if (result.AccessToken.empty() || !result.Error.empty()) {
+        ErrorPopup::Instance->Open("Facebook Login Failed", result.Error);
+        Log::Error("Facebook Auth Failed: " + result.Error + "\n" + result.RawResult);
+        return;
+    }
+    Log::Info("Facebook Auth Complete! now logging into PlayFab...");
+    FacebookPlayfabLoginRequest();
+}
+
+void PlayfabFacebook::FacebookPlayfabLoginRequest() {
+    Log::Info("Facebook already logged in, making playfab request...");
+    Get<Backend>().LoginWithSocial(Get<SocialLogin>().AccessToken(), [this](const LoginResult& login) { OnPlayfabFacebookAuthComplete(login); },
+                                   [this](const BackendError& error) { OnPlayfabFacebookAuthFailed(error); });
+}
+
+void PlayfabFacebook::OnPlayfabFacebookAuthComplete(const LoginResult& login) {
+    Log::Info("PlayFab facebook login done.");
+    if (!CheckDeviceLinkedBefore(login)) return LinkThisDevice();
+    Log::Info("Device is already linked, everyting is good.");
+    OnFacebookLinkSuccess(true);
+}
+
+void PlayfabFacebook::OnPlayfabFacebookAuthFailed(const BackendError& error) {
+    if (error.Code == BackendError::AccountNotFound) return LinkFacebookAccount();
+    ErrorPopup::Instance->Open("Facebook Auth Failed", error.Message);
+    Log::Error("PlayFab Facebook Auth Failed: " + error.Message + " Code: " + error.CodeName());
+}
+
+bool PlayfabFacebook::CheckDeviceLinkedBefore(const LoginResult& info) {
+    return std::ranges::count(info.DeviceHashes, Get<Backend>().HashOfDevice(DeviceKind::Android, Utility::GetDeviceId())) > 0;
+}
+
+// The game is now in another account, whose copy it must not overwrite unseen: neither now nor after a restart.
+void PlayfabFacebook::LinkThisDevice() {
+    Log::Info("Linking new device...");
+    SaveLoadManager& saves = *SaveLoadManager::Instance;
+    saves.HoldCloudUpload(true);
+    saves.SetCloudSaveFlag();
+    saves.ForceSave();
+    LinkAndroidDevice();
+}
+
+void PlayfabFacebook::LinkDevice(DeviceKind kind, const std::string& name) {
+    Get<Backend>().LinkDevice(kind, Utility::GetDeviceId(), Get<Device>().Model(),
+        [name] {
+            Log::Info(name + " device successfully linked.");
+            OnDeviceLinkSuccess();
+        },
+        [name](const BackendError& error) {
+            OnDeviceLinkFailed(error.Message);
+            PlayfabManager::Instance->HandleError(error, "Link " + name + " device failed.");
+        });
+}
+
+void PlayfabFacebook::OnDeviceLinkSuccess() { PlayfabManager::Instance->LoadCloudSaveProcedure(); }
+
+void PlayfabFacebook::OnDeviceLinkFailed(const std::string& errorMessage) { ErrorPopup::Instance->Open("Device Link Failed", errorMessage); }
+
+void PlayfabFacebook::LinkFacebookAccount() {
+    Get<Backend>().LinkSocial(Get<SocialLogin>().AccessToken(),
+        [this] {
+            Log::Info("Facebook linked.");
+            OnFacebookLinkSuccess(true);
+        },
+        [](const BackendError& error) {
+            ErrorPopup::Instance->Open("Facebook Link Failed", error.Message);
+            PlayfabManager::Instance->HandleError(error, "Linking facebook failed.");
+        });
+}
+
+void PlayfabFacebook::OnFacebookLinkSuccess(bool isLinked) const {
+    SaveLoadManager::Instance->SetFacebookLink(isLinked);
+    OnFacebookLinked.Raise(isLinked);
+    ConfirmationPopup::Instance->Open("Facebook Linked", "Facebook account linked successfully.");
+}
+
+}  // namespace VarnikTowerDefence

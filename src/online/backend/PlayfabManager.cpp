@@ -1,0 +1,180 @@
+#include "PlayfabManager.h"
+
+#include "CurrencyManager.h"
+#include "metaManager.h"
+#include "SaveLoadManager.h"
+#include "Utility.h"
+#include "Json.h"
+#include "TransactionManager.h"
+#include "Device.h"
+#include "Registry.h"
+#include "Replies.h"
+
+namespace VarnikTowerDefence {
+
+using Platform::BackendError;
+
+namespace {
+
+constexpr int MaxLoginTries = 5;
+// Real seconds.
+constexpr float SettleSeconds = 20, RecoverySeconds = 60;
+
+}  // namespace
+
+void PlayfabManager::OnCreated() {
+    if (Instance) return Object().Destroy();
+    Instance = this;
+    Scene::KeepAcrossLoads(Object());
+}
+
+void PlayfabManager::OnFrame() {
+    if (mInitCalled) Platform::Get<Platform::Backend>().Poll();
+}
+
+void PlayfabManager::Init() {
+    if (!Platform::Has<Platform::Backend>() || std::exchange(mInitCalled, true)) return;
+    TransactionManager::BeginRun();
+    StopAllRoutines();
+    StartRoutine(InitRoutine());
+    StartRoutine(RecoveryRoutine());
+}
+
+bool PlayfabManager::IsLoggedIn() { return Platform::Has<Platform::Backend>() && Platform::Get<Platform::Backend>().IsLoggedIn(); }
+
+bool PlayfabManager::IsReady() const { return IsLoggedIn() && mCatalogItemsFilled && mIsAuthenticated; }
+
+Routine PlayfabManager::InitRoutine() {
+    mIsLoggingIn = false;
+    mInitRotuine = true;
+    while (!mIsAuthenticated) {
+        co_await RealSeconds(static_cast<float>(mLoginTries * mLoginTries * mLoginTries));
+        if (mIsLoggingIn || mIsAuthenticated) continue;
+        LoginWithDeviceId();
+        mLoginTries = std::min(mLoginTries + 1, MaxLoginTries);
+    }
+    mLoginTries = 0;
+    // The save and the wallet must be those of a scene that has started up and will stay.
+    while (Platform::Replies::AreHeld()) co_await NextFrame();
+    OnSessionFirstLogin();
+    co_await RealSeconds(SettleSeconds);
+    mInitRotuine = false;
+}
+
+Routine PlayfabManager::RecoveryRoutine() {
+    while (true) {
+        if (!mIsAuthenticated && !mInitRotuine && !mIsLoggingIn) {
+            Log::Info("Making recovery login...");
+            LoginWithDeviceId();
+        }
+        co_await RealSeconds(RecoverySeconds);
+    }
+}
+
+void PlayfabManager::LoginWithDeviceId() {
+    Log::Info("Playfab: Logging in...");
+    mIsLoggingIn = true;
+    AndroidLoginRequest();
+}
+
+void PlayfabManager::LoginRequest(Platform::DeviceKind kind) {
+    Platform::Get<Platform::Backend>().LoginWithDevice(kind, Utility::GetDeviceId(), Platform::Get<Platform::Device>().Model(),
+        [this](const Platform::LoginResult& login) { OnLoginSuccess(login); }, [this](const BackendError& error) { OnLoginFailure(error); });
+}
+
+void PlayfabManager::OnLoginSuccess(const Platform::LoginResult& login) {
+    Log::Info("Playfab: Login success.");
+    mIsNewPlayer = login.NewlyCreated;
+    mPlayfabId = login.PlayerId;
+    mIsLoggingIn = false;
+    mIsAuthenticated = true;
+    // A fresh install must not overwrite the account's copy before it has been looked at.
+    SaveLoadManager& saves = *SaveLoadManager::Instance;
+    if (mInitRotuine && !mIsNewPlayer && saves.SaveData()->LoadCloudSave) saves.HoldCloudUpload(true);
+}
+
+void PlayfabManager::OnLoginFailure(const BackendError& error) {
+    HandleError(error, "Login failed.");
+    mIsLoggingIn = false;
+}
+
+void PlayfabManager::OnSessionFirstLogin() {
+    SaveLoadManager& saves = *SaveLoadManager::Instance;
+    const bool hadAccount = !saves.SaveData()->Player.PlayfabId.empty();
+    if (!mPlayfabId.empty()) saves.SetPlayfabId(mPlayfabId);
+    if (!mIsNewPlayer) return TransactionManager::SettleUnanswered([this] { ResumeAccount(); });
+    hadAccount ? HandWalletOver() : GiveDefaultCurrencies();
+    GetCatalogBundleItems();
+    mIsNewPlayer = false;
+}
+
+void PlayfabManager::ResumeAccount() {
+    if (SaveLoadManager::Instance->SaveData()->LoadCloudSave) {
+        LoadCloudSaveProcedure();
+        GetCatalogBundleItems();
+        return;
+    }
+    TransactionManager::ApplyOffline([this] {
+        GetCurrencies([this](bool read) {
+            if (read) GetCatalogBundleItems();
+        });
+    });
+}
+
+void PlayfabManager::GiveDefaultCurrencies() {
+    const int gem = metaManager::current->getIntMeta("global:startGem"), copper = metaManager::current->getIntMeta("global:startCopper");
+    if (gem > 0) CurrencyManager::Instance->IncreaseGem(gem, true);
+    if (copper > 0) CurrencyManager::Instance->IncreaseCopper(copper, true);
+}
+
+// The save comes from another backend, and this one's empty balances would wipe the wallet at the next start.
+void PlayfabManager::HandWalletOver() {
+    TransactionManager::ForgetUnanswered();
+    SaveLoadManager::Instance->ClearTransaction(CurrencyType::Gem);
+    SaveLoadManager::Instance->ClearTransaction(CurrencyType::Copper);
+    const CurrencyManager& wallet = *CurrencyManager::Instance;
+    if (wallet.Gem() > 0) CurrencyAdd(CurrencyType::Gem, wallet.Gem(), {}, true);
+    if (wallet.Copper() > 0) CurrencyAdd(CurrencyType::Copper, wallet.Copper(), {}, true);
+}
+
+Platform::Backend::Failed PlayfabManager::Reporting(std::string errorTag) {
+    return [this, errorTag = std::move(errorTag)](const BackendError& error) { HandleError(error, errorTag); };
+}
+
+void PlayfabManager::HandleError(const BackendError& error, const std::string& errorTag) {
+    if (error.Code == BackendError::ServiceUnavailable) {
+        if (!std::exchange(NoInternetOnce, true)) Log::Error("Playfab Error Code: " + error.CodeName());
+        return;
+    }
+    const bool loginLost = error.Code == BackendError::NotAuthenticated || error.Code == BackendError::InvalidSessionTicket;
+    if (loginLost && !mIsLoggingIn) mIsAuthenticated = false;
+    Log::Error("Playfab Error Message: " + error.Message);
+    Log::Error("Playfab Error Code: " + error.CodeName());
+    Log::Error("Playfab Error Tag: " + errorTag);
+}
+
+void PlayfabManager::SendEvent(const std::string& name, const std::string& body, const std::string& detail) {
+    if (IsLoggedIn()) Platform::Get<Platform::Backend>().WriteEvent(name, body, Reporting(name + ": " + detail));
+}
+
+void PlayfabManager::SendRewardedVideoEvent(RewardedVideoType rewardedVideoType) {
+    SendEvent("rewarded_video", Json::Object().Set("VideoType", NameOf(rewardedVideoType)).Dump(), NameOf(rewardedVideoType));
+}
+
+void PlayfabManager::SendDailyDealEvent(const std::string& cardName, int gemPrice) {
+    SendEvent("dailydeal_purchased", Json::Object().Set("CardName", cardName).Set("GemPrice", gemPrice).Dump(), cardName);
+}
+
+void PlayfabManager::SendStoreChestEvent(ChestType chestType, int gemPrice) {
+    SendEvent("storechest_purchased", Json::Object().Set("ChestType", NameOf(chestType)).Set("GemPrice", gemPrice).Dump(), NameOf(chestType));
+}
+
+void PlayfabManager::SendStoreCopperEvent(int copperAmount, int gemPrice) {
+    SendEvent("storecopper_purchased", Json::Object().Set("CopperAmount", copperAmount).Set("GemPrice", gemPrice).Dump(), std::to_string(copperAmount));
+}
+
+void PlayfabManager::SendItemEvent(ItemType itemType, int gemPrice) {
+    SendEvent("item_used", Json::Object().Set("ItemType", NameOf(itemType)).Set("GemPrice", gemPrice).Dump(), std::to_string(gemPrice));
+}
+
+}  // namespace VarnikTowerDefence

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Game.h"
+#include "Backend.h"
+
+namespace VarnikTowerDefence {
+
+struct SaveData;
+
+// The game's one connection to the backend: login, the cloud copy of the save, gems and copper, the catalogue and
+// player events. It lives across scene loads, and does nothing where there is no backend.
+class PlayfabManager : public Component {
+public:
+    using Result = std::function<void(bool)>;
+
+    static inline Handle<PlayfabManager> Instance;
+    static constexpr const char *GemStr = "GM", *CopperStr = "KC";
+    static constexpr const char *NullJsonStr = "{}", *CatalogVersionStr = "0.5", *SaveGameTitle = "SaveGame";
+
+    // Only the first call of a run does anything.
+    void Init();
+    bool IsAuthenticated() const { return mIsAuthenticated; }
+    // Logged in, with the catalogue read: the store may open.
+    bool IsReady() const;
+    void HandleError(const Platform::BackendError& error, const std::string& errorTag);
+
+    // An event that can't be sent is lost.
+    void SendRewardedVideoEvent(RewardedVideoType rewardedVideoType);
+    void SendDailyDealEvent(const std::string& cardName, int gemPrice);
+    void SendStoreChestEvent(ChestType chestType, int gemPrice);
+    void SendStoreCopperEvent(int copperAmount, int gemPrice);
+    void SendItemEvent(ItemType itemType, int gemPrice);
+
+    void SetSaveGameData(const std::string& saveDataJsonStr);
+    void DeleteSaveGameData();
+    void LoadCloudSaveProcedure();
+    void CloudSaveConfirmResult(bool result, const SaveData& saveData);
+
+    // With `useTransaction`, a change that fails is queued in the save; without, it is one from that queue.
+    void CurrencyAdd(CurrencyType currencyType, int amount, Result result, bool useTransaction);
+    void CurrencySubtract(CurrencyType currencyType, int amount, Result result, bool useTransaction);
+    // The backend's balances replace the wallet's.
+    void GetCurrencies(Result onSynchCompleted);
+    static void FixGem(int gem);
+    static void FixCopper(int copper);
+    static void ResetCurrencies();
+
+    void GetCatalogBundleItems();
+    static void UpdateGemItem(const Platform::CatalogItem& catalogItem);
+    static void UpdatePackItem(const Platform::CatalogItem& catalogItem);
+
+    void AndroidLoginRequest() { LoginRequest(Platform::DeviceKind::Android); }
+    void IosLoginRequest() { LoginRequest(Platform::DeviceKind::Ios); }
+    void CustomLoginRequest() { LoginRequest(Platform::DeviceKind::Custom); }
+    // A callback that hands an error to HandleError.
+    Platform::Backend::Failed Reporting(std::string errorTag);
+
+    void OnCreated() override;
+    void OnFrame() override;
+
+private:
+    static bool IsLoggedIn();
+    Routine InitRoutine();
+    Routine RecoveryRoutine();
+    void LoginWithDeviceId();
+    void LoginRequest(Platform::DeviceKind kind);
+    void OnLoginSuccess(const Platform::LoginResult& login);
+    void OnLoginFailure(const Platform::BackendError& error);
+    void OnSessionFirstLogin();
+    void ResumeAccount();
+    static void GiveDefaultCurrencies();
+    void HandWalletOver();
+    void SendEvent(const std::string& name, const std::string& body, const std::string& detail);
+    void WriteCloudCopy(const std::string& text, const char* doneLine, const char* errorTag);
+    void OfferCloudCopy(const Platform::UserData& data);
+    void ChangeCurrency(TransactionType tType, int amount, Result result, bool useTransaction);
+
+    bool mIsAuthenticated = false, mCatalogItemsFilled = false, mIsLoggingIn = false, mInitCalled = false;
+    std::string mPlayfabId;
+    bool mInitRotuine = false, mIsNewPlayer = false;
+    int mLoginTries = 0;
+    bool NoInternetOnce = false;
+};
+
+}  // namespace VarnikTowerDefence

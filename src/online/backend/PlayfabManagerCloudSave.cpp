@@ -1,0 +1,54 @@
+#include "PlayfabManager.h"
+
+#include "CloudSaveConfirmationUI.h"
+#include "SaveLoadManager.h"
+#include "Utility.h"
+#include "TransactionManager.h"
+#include "Registry.h"
+
+namespace VarnikTowerDefence {
+
+void PlayfabManager::WriteCloudCopy(const std::string& text, const char* doneLine, const char* errorTag) {
+    if (!IsLoggedIn() || text.empty()) return;
+    Platform::Get<Platform::Backend>().WriteUserData({{SaveGameTitle, text}}, [doneLine] { Log::Info(doneLine); }, Reporting(errorTag));
+}
+
+// Until the answer to its login is handled, nobody knows whether the account has a copy to protect.
+void PlayfabManager::SetSaveGameData(const std::string& saveDataJsonStr) {
+    if (mIsAuthenticated) WriteCloudCopy(saveDataJsonStr, "Successfully updated user data", "Set Save data.");
+}
+
+void PlayfabManager::DeleteSaveGameData() { WriteCloudCopy(NullJsonStr, "Successfully deleted user save data", "Delete save data."); }
+
+void PlayfabManager::LoadCloudSaveProcedure() {
+    try {
+        Platform::Get<Platform::Backend>().ReadUserData([this](const Platform::UserData& data) { OfferCloudCopy(data); }, Reporting("Get save data."));
+    } catch (const std::exception& error) {
+        Log::Error(std::string("Error getting save file: ") + error.what());
+    }
+}
+
+// For a usable copy the flag stays set and the uploads stay held until the player has answered.
+void PlayfabManager::OfferCloudCopy(const Platform::UserData& data) {
+    SaveLoadManager& saves = *SaveLoadManager::Instance;
+    const auto entry = data.find(SaveGameTitle);
+    if (entry == data.end()) return saves.HoldCloudUpload(false);
+    const std::string& text = entry->second;
+    auto copy = text.empty() || text == NullJsonStr ? std::nullopt : SaveLoadManager::GetSaveDataFromJson(text);
+    if (!copy || copy->SaveVersion != SaveLoadManager::SaveVersion) return saves.ResetCloudSaveFlag();
+    CloudSaveConfirmationUI::Instance->Open(std::move(*copy), [this](bool result, const SaveData& offered) { CloudSaveConfirmResult(result, offered); });
+}
+
+void PlayfabManager::CloudSaveConfirmResult(bool result, const SaveData& saveData) {
+    SaveLoadManager& saves = *SaveLoadManager::Instance;
+    if (!result) {
+        saves.ResetCloudSaveFlag();
+        saves.ForceSave();
+        return;
+    }
+    TransactionManager::ForgetUnanswered();
+    saves.SetCloudSaveData(saveData);
+    GetCurrencies([](bool) { Utility::RestartScene(false); });
+}
+
+}  // namespace VarnikTowerDefence

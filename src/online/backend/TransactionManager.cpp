@@ -1,0 +1,141 @@
+#include "TransactionManager.h"
+
+#include "SaveLoadManager.h"
+#include "Record.h"
+#include "PlayfabManager.h"
+#include "Files.h"
+#include "Preferences.h"
+#include "Registry.h"
+
+namespace VarnikTowerDefence {
+
+namespace {
+
+struct SentChange {
+    std::string Id;
+    TransactionType Type = TransactionType::None;
+    int Amount = 0;
+    bool Queued = false;
+};
+struct Journal {
+    std::vector<SentChange> Changes;
+};
+BOOST_DESCRIBE_STRUCT(SentChange, (), (Id, Type, Amount, Queued))
+BOOST_DESCRIBE_STRUCT(Journal, (), (Changes))
+
+Journal gJournal;
+
+bool IsOfGems(TransactionType type) { return type == TransactionType::AddGem || type == TransactionType::SubtractGem; }
+bool IsAddition(TransactionType type) { return type == TransactionType::AddGem || type == TransactionType::AddCopper; }
+
+// In the same flush as the wallet and the queue.
+void StoreJournal() {
+    SaveLoadManager& saves = *SaveLoadManager::Instance;
+    saves.StoreWithNextSave(TransactionManager::JournalKey, gJournal.Changes.empty() ? std::nullopt : std::optional(Record::Write(gJournal)));
+    saves.RequestSave();
+}
+
+void Conclude(const std::string& id, const Platform::BackendError* error, bool sentBefore) {
+    const auto change = std::ranges::find(gJournal.Changes, id, &SentChange::Id);
+    if (change == gJournal.Changes.end()) return;
+    const bool queued = error != nullptr;
+    if (std::exchange(change->Queued, queued) != queued) TransactionManager::Add(change->Type, queued ? change->Amount : -change->Amount);
+    // Its id is kept for as long as the backend may have applied it.
+    if (!error || !(error->Unanswered || sentBefore)) gJournal.Changes.erase(change);
+    StoreJournal();
+}
+
+void Transmit(const SentChange& change, bool sentBefore, const std::function<void(bool)>& result) {
+    const auto done = [=] {
+        Conclude(change.Id, nullptr, sentBefore);
+        if (result) result(true);
+    };
+    const auto failed = [=](const Platform::BackendError& error) {
+        Conclude(change.Id, &error, sentBefore);
+        if (result) result(false);
+        PlayfabManager::Instance->HandleError(error, IsAddition(change.Type) ? "Currency add." : "Currency subtract.");
+    };
+    const auto send = IsAddition(change.Type) ? &Platform::Backend::AddCurrency : &Platform::Backend::SubtractCurrency;
+    (Platform::Get<Platform::Backend>().*send)(change.Id, IsOfGems(change.Type) ? PlayfabManager::GemStr : PlayfabManager::CopperStr, change.Amount, done, failed);
+}
+
+// What is queued, less what the journal will send under its own ids.
+int Replayable(int queued, bool ofGems) {
+    for (const SentChange& change : gJournal.Changes)
+        if (change.Queued && IsOfGems(change.Type) == ofGems) queued = SaturatingSubtract(queued, IsAddition(change.Type) ? change.Amount : -change.Amount);
+    return queued;
+}
+
+}  // namespace
+
+void TransactionManager::BeginRun() {
+    gJournal = Record::Read<Journal>(Platform::Get<Platform::Preferences>().Get(JournalKey)).value_or(Journal{});
+    std::erase_if(gJournal.Changes, [](const SentChange& change) { return change.Amount < 0 || change.Type == TransactionType::None || !IsMember(change.Type); });
+    OnOfflineSyncCompleted = {};
+    mSyncOncePerSession = false;
+}
+
+void TransactionManager::Add(TransactionType tType, int amount) { SaveLoadManager::Instance->StoreTransaction(tType, amount); }
+
+void TransactionManager::Send(TransactionType tType, int amount, bool queued, std::function<void(bool)> result) {
+    gJournal.Changes.push_back({Platform::Files::NewSecret(), tType, amount, queued});
+    StoreJournal();
+    Transmit(gJournal.Changes.back(), false, result);
+}
+
+// Answers come in order, so the last one settles all.
+void TransactionManager::SettleUnanswered(std::function<void()> settled) {
+    if (gJournal.Changes.empty()) return settled();
+    for (const SentChange& change : gJournal.Changes)
+        Transmit(change, true, [settled, isLast = &change == &gJournal.Changes.back()](bool) {
+            if (isLast) settled();
+        });
+}
+
+void TransactionManager::ForgetUnanswered() {
+    gJournal = {};
+    StoreJournal();
+}
+
+int TransactionManager::UnderWay(CurrencyType currency) {
+    int sum = 0;
+    for (const SentChange& change : gJournal.Changes)
+        if (!change.Queued && IsOfGems(change.Type) == (currency == CurrencyType::Gem)) sum = SaturatingAdd(sum, IsAddition(change.Type) ? change.Amount : -change.Amount);
+    return sum;
+}
+
+void TransactionManager::ApplyOffline(std::function<void()> offlineSyncCompleted) {
+    const OfflineCurrencyData queue = SaveLoadManager::Instance->SaveData()->OfflineCurrency;
+    const int gem = Replayable(queue.GemAmount, true), copper = Replayable(queue.CopperAmount, false);
+    OnOfflineSyncCompleted = offlineSyncCompleted;
+    mGemSynched = gem == 0;
+    mCopperSynched = copper == 0;
+    if ((mGemSynched && mCopperSynched) || std::exchange(mSyncOncePerSession, true)) {
+        if (offlineSyncCompleted) offlineSyncCompleted();
+        return;
+    }
+    Log::Info("Applying offline transactions...");
+    if (gem != 0) SendTransaction(gem > 0 ? TransactionType::AddGem : TransactionType::SubtractGem, gem);
+    if (copper != 0) SendTransaction(copper > 0 ? TransactionType::AddCopper : TransactionType::SubtractCopper, copper);
+}
+
+void TransactionManager::SendTransaction(TransactionType tType, int amount) {
+    if (tType == TransactionType::None) return;
+    amount = SaturatingInt(std::abs(static_cast<double>(amount)));
+    const CurrencyType currency = IsOfGems(tType) ? CurrencyType::Gem : CurrencyType::Copper;
+    const auto finished = [=](bool sent) {
+        if (sent) Log::Info(fmt::format("Offline transaction: ({} {}):{}", IsAddition(tType) ? "Add" : "Subtract", NameOf(currency), amount));
+        (IsOfGems(tType) ? mGemSynched : mCopperSynched) = true;
+        OfflineSyncCallback();
+    };
+    const auto send = IsAddition(tType) ? &PlayfabManager::CurrencyAdd : &PlayfabManager::CurrencySubtract;
+    (PlayfabManager::Instance.Get()->*send)(currency, amount, finished, false);
+}
+
+void TransactionManager::OfflineSyncCallback() {
+    if (!mGemSynched || !mCopperSynched) return;
+    Log::Info("Offline transactions done.");
+    if (OnOfflineSyncCompleted) OnOfflineSyncCompleted();
+}
+
+}  // namespace VarnikTowerDefence

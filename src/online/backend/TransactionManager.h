@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Game.h"
+
+namespace VarnikTowerDefence {
+
+// Sees that every change of gems and copper reaches the backend exactly once. A change that can't be sent waits in the
+// save's queue. One that is sent has an id, under which the backend applies it only once, and stays in a journal
+// beside the save until it is answered: after a lost answer, a quit or a crash it is simply sent again.
+class TransactionManager {
+public:
+    static constexpr const char* JournalKey = "UnansweredChanges";
+
+    // Reads the journal, as the program starts.
+    static void BeginRun();
+    static void Add(TransactionType tType, int amount);
+    // `queued`: the amount is in the queue, and leaves it once the backend has it. Otherwise it joins it on a failure.
+    static void Send(TransactionType tType, int amount, bool queued, std::function<void(bool)> result);
+    static void SettleUnanswered(std::function<void()> settled);
+    static void ForgetUnanswered();
+    // The sum of the changes that are sent and not yet answered or queued.
+    static int UnderWay(CurrencyType currency);
+
+    // Replays the queue, once a run.
+    static void ApplyOffline(std::function<void()> offlineSyncCompleted);
+    static void SendTransaction(TransactionType tType, int amount);
+    static void OfflineSyncCallback();
+
+private:
+    static inline std::function<void()> OnOfflineSyncCompleted;
+    static inline bool mGemSynched = false, mCopperSynched = false, mSyncOncePerSession = false;
+};
+
+}  // namespace VarnikTowerDefence

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Game.h"
+#include "PlayfabPack.h"
+
+namespace VarnikTowerDefence {
+
+namespace PackApplier {
+
+// Grants every entry on this device only: the backend has credited its own share.
+void ApplyPlayfabPack(const std::optional<PlayfabPack>& pack);
+
+}  // namespace PackApplier
+
+}  // namespace VarnikTowerDefence

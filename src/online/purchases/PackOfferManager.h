@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Game.h"
+
+namespace VarnikTowerDefence {
+
+class TimedJob;
+struct ConsumableItem;
+
+struct PackOfferData {
+    PackType PType;
+    int MinStage;
+};
+
+struct PackOffers {
+    std::vector<PackOfferData> OfferList;
+};
+
+// Keeps two packs on offer for some hours and then none for some more, and shows the player the first of them.
+class PackOfferManager : public Component {
+public:
+    static inline Handle<PackOfferManager> Instance;
+
+    // The products in the two slots, which are filled if they are empty. False when there is none.
+    bool RequestOffer(const ConsumableItem*& packItem1, const ConsumableItem*& packItem2);
+    void TryShowOffer();
+    static bool IsAlreadyPurchased(PackType packT);
+    static bool IsNoOfferTimePeriod();
+    // The latest that the player has reached.
+    PackType FindBestPack(PackType excludeType, bool includePurchased) const;
+
+    void Build() override;
+    void OnCreated() override;
+
+    PackOffers POffers;
+
+private:
+    void AutoInit();
+    void InitTimedJobs();
+    const ConsumableItem* TryToGetNewOffer(PackType excludeType) const;
+    void TryShowOfferPopup(const ConsumableItem* packOffer);
+    static void TryShowMiniOfferUI(const ConsumableItem* packOffer, bool isVisible);
+    void OnWavePassed(int stage, int totalLevel);
+    static void OnPackTimerCompleted();
+    static void RestartPackSleepTimer();
+
+    PackType mLastPackOfferType = PackType::none;
+    Handle<TimedJob> mPackOfferTimedJob;
+};
+
+}  // namespace VarnikTowerDefence

@@ -1,0 +1,148 @@
+#include "Purchaser.h"
+
+#include "SaveLoadManager.h"
+#include "AnalyticsManager.h"
+#include "Registry.h"
+#include "TransactionPopup.h"
+
+namespace VarnikTowerDefence {
+
+using Platform::StoreProduct;
+
+namespace {
+
+// From the first tier on. A pack's store id is its name.
+constexpr const char* GemStoreIds[] = {"100gem", "650_gem", "1500gem", "2750gem", "7000gem", "15000gem"};
+constexpr float RetrySeconds = 10;
+
+}  // namespace
+
+void Purchaser::OnCreated() {
+    if (Instance) return Object().Destroy();
+    Instance = this;
+    Scene::KeepAcrossLoads(Object());
+}
+
+void Purchaser::Init() {
+    // It belongs to the scene before.
+    mCurrentBuyCallback = {};
+    if (mConsumableList.empty()) PreInit();
+    if (IsInitialized() || !Platform::Has<Platform::AppStore>()) return;
+    StopAllRoutines();
+    StartRoutine(InitializePurchasing());
+}
+
+void Purchaser::PreInit() {
+    for (int tier = 0; const char* id : GemStoreIds) mConsumableList.push_back({id, ConsumableType::Gem, static_cast<GemTierType>(++tier)});
+    for (const PackType pack : MembersOf<PackType>())
+        if (pack != PackType::none) mConsumableList.push_back({NameOf(pack), ConsumableType::Pack, GemTierType::None, pack});
+}
+
+Routine Purchaser::InitializePurchasing() {
+    std::vector<std::string> ids;
+    ids.reserve(mConsumableList.size());
+    for (const ConsumableItem& item : mConsumableList) ids.push_back(item.StoreId);
+    while (!IsInitialized()) {
+        Log::Info("Initializing IAP...");
+        Platform::Get<Platform::AppStore>().Initialize(ids, [this](const auto& products) { OnInitialized(products); }, OnInitializeFailed);
+        co_await RealSeconds(RetrySeconds);
+    }
+}
+
+void Purchaser::OnInitialized(const std::vector<StoreProduct>& products) {
+    mProducts = products;
+    for (const StoreProduct& product : products) {
+        ConsumableItem* item = FindItem(product.Id);
+        if (!item) continue;
+        item->PriceStr = CurrencySymbolFixer(product.PriceText);
+        item->Price = static_cast<float>(product.Price);
+    }
+    Log::Info("IAP initialized.");
+}
+
+void Purchaser::OnInitializeFailed(const std::string& reason) { Log::Info("IAP initialize failed: " + reason); }
+
+// The fonts lack the lira's sign.
+std::string Purchaser::CurrencySymbolFixer(std::string text) {
+    constexpr std::string_view lira = "₺";
+    for (std::size_t at = text.find(lira); at != std::string::npos; at = text.find(lira)) text.replace(at, lira.size(), "TL");
+    return text;
+}
+
+ConsumableItem* Purchaser::FindItem(const std::string& storeId) {
+    const auto found = std::ranges::find(mConsumableList, storeId, &ConsumableItem::StoreId);
+    return found == mConsumableList.end() ? nullptr : &*found;
+}
+
+const ConsumableItem* Purchaser::GetConsumableGemItem(GemTierType tierType) const {
+    const auto found = std::ranges::find(mConsumableList, tierType, &ConsumableItem::GemTier);
+    return found == mConsumableList.end() || tierType == GemTierType::None ? nullptr : &*found;
+}
+
+const ConsumableItem* Purchaser::GetConsumablePackItem(PackType packt) const {
+    const auto found = std::ranges::find(mConsumableList, packt, &ConsumableItem::PackT);
+    return found == mConsumableList.end() || packt == PackType::none ? nullptr : &*found;
+}
+
+void Purchaser::UpdateConsumableGem(const std::string& storeId, int amount) {
+    if (ConsumableItem* item = FindItem(storeId)) item->Amount = amount;
+}
+
+void Purchaser::UpdateConsumablePack(const std::string& storeId, PlayfabPack pack) {
+    if (ConsumableItem* item = FindItem(storeId)) item->Pack = std::move(pack);
+}
+
+PackType Purchaser::GetPackType(const std::string& storeId) {
+    const PackType pack = EnumNamed<PackType>(storeId).value_or(PackType::none);
+    if (pack == PackType::none) Log::Error("Can't find Pack Tier: " + storeId);
+    return pack;
+}
+
+void Purchaser::BuyConsumable(const std::string& consumableId, BuyCallback buyCallback) {
+    if (mBuyActive) {
+        constexpr const char* refusal = "There is already a purchase process!";
+        if (buyCallback) buyCallback(false, nullptr, refusal);
+        return Log::Error(refusal);
+    }
+    TransactionPopup::Instance->Open();
+    mBuyActive = true;
+    mCurrentBuyCallback = std::move(buyCallback);
+    BuyProductID(consumableId);
+}
+
+void Purchaser::BuyProductID(const std::string& storeId) {
+    if (!mProducts) return BuyFailed("Purchaser is not initialized!");
+    const auto product = std::ranges::find(*mProducts, storeId, &StoreProduct::Id);
+    const ConsumableItem* item = FindItem(storeId);
+    if (product == mProducts->end() || !product->Available || !item || !item->IsFilled())
+        return BuyFailed("Item not found or not available for purchase.", storeId);
+    Log::Info(fmt::format("Purchasing...: '{}'", storeId));
+    Platform::Get<Platform::AppStore>().Purchase(storeId, [this, bought = *product] { ProcessPurchase(bought); },
+                                                 [this, storeId](const std::string& reason) { OnPurchaseFailed(storeId, reason); });
+}
+
+void Purchaser::ProcessPurchase(const StoreProduct& product) {
+    const ConsumableItem* item = FindItem(product.Id);
+    if (!item) return BuyFailed("Product not found.", product.Id);
+    CallBuyCallback(true, item, "");
+    SaveLoadManager::Instance->ForceSave();
+    AnalyticsManager::Instance->onIAPPurchased(item->StoreId);
+    AnalyticsManager::Instance->onIAPEvent(item->StoreId, static_cast<float>(product.Price), product.CurrencyCode);
+}
+
+void Purchaser::OnPurchaseFailed(const std::string& storeId, const std::string& reason) {
+    BuyFailed("Purchase failed: " + reason, fmt::format("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", storeId, reason));
+}
+
+void Purchaser::BuyFailed(const std::string& errorInfo, const std::string& extraInfo) {
+    CallBuyCallback(false, nullptr, errorInfo);
+    Log::Error(extraInfo.empty() ? errorInfo : errorInfo + ": " + extraInfo);
+}
+
+void Purchaser::CallBuyCallback(bool result, const ConsumableItem* item, const std::string& info) {
+    if (const auto callback = std::exchange(mCurrentBuyCallback, {})) callback(result, item, info);
+    mBuyActive = false;
+    TransactionPopup::Instance->Close();
+}
+
+}  // namespace VarnikTowerDefence

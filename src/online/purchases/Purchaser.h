@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Game.h"
+#include "PlayfabPack.h"
+#include "AppStore.h"
+
+namespace VarnikTowerDefence {
+
+enum class ConsumableType { Gem, Pack };
+
+// A product. The catalogue fills in what it holds, and the app store what it costs.
+struct ConsumableItem {
+    // One that the catalogue didn't fill is neither offered nor sold.
+    bool IsFilled() const { return ConsType == ConsumableType::Gem ? Amount > 0 : Pack.has_value(); }
+
+    std::string StoreId;
+    ConsumableType ConsType = ConsumableType::Gem;
+    GemTierType GemTier = GemTierType::None;
+    PackType PackT = PackType::none;
+    int Amount = 0;
+    std::string PriceStr = {};
+    float Price = 0;
+    std::optional<PlayfabPack> Pack = {};
+};
+
+// The one way to the app store: it runs one purchase at a time, and the buyer grants the goods. It lives across scene
+// loads, and its products keep their addresses.
+class Purchaser : public Component {
+public:
+    // With the product on success, and with the reason on failure.
+    using BuyCallback = std::function<void(bool result, const ConsumableItem* item, const std::string& info)>;
+
+    static inline Handle<Purchaser> Instance;
+
+    // At each start of the main scene.
+    void Init();
+    bool IsInitialized() const { return mProducts.has_value(); }
+    bool IsReady() const { return IsInitialized(); }
+    // The callback is called once, unless the scene is reloaded first; the save is written after it.
+    void BuyConsumable(const std::string& consumableId, BuyCallback buyCallback);
+
+    const ConsumableItem* GetConsumableGemItem(GemTierType tierType) const;
+    const ConsumableItem* GetConsumablePackItem(PackType packt) const;
+    void UpdateConsumableGem(const std::string& storeId, int amount);
+    void UpdateConsumablePack(const std::string& storeId, PlayfabPack pack);
+    static PackType GetPackType(const std::string& storeId);
+    static std::string CurrencySymbolFixer(std::string text);
+
+    void OnInitialized(const std::vector<Platform::StoreProduct>& products);
+    static void OnInitializeFailed(const std::string& reason);
+    void ProcessPurchase(const Platform::StoreProduct& product);
+    void OnPurchaseFailed(const std::string& storeId, const std::string& reason);
+
+    void OnCreated() override;
+
+private:
+    void PreInit();
+    Routine InitializePurchasing();
+    ConsumableItem* FindItem(const std::string& storeId);
+    void BuyProductID(const std::string& storeId);
+    void BuyFailed(const std::string& errorInfo, const std::string& extraInfo = {});
+    void CallBuyCallback(bool result, const ConsumableItem* item, const std::string& info);
+
+    std::optional<std::vector<Platform::StoreProduct>> mProducts;
+    std::vector<ConsumableItem> mConsumableList;
+    BuyCallback mCurrentBuyCallback;
+    bool mBuyActive = false;
+};
+
+}  // namespace VarnikTowerDefence

@@ -1,0 +1,16 @@
+#include "platform/Backend.h"
+
+namespace Platform {
+
+std::string BackendError::CodeName() const {
+    switch (Code) {
+        case InvalidParams: return "InvalidParams";
+        case AccountNotFound: return "AccountNotFound";
+        case NotAuthenticated: return "NotAuthenticated";
+        case InvalidSessionTicket: return "InvalidSessionTicket";
+        case ServiceUnavailable: return "ServiceUnavailable";
+        default: return std::to_string(Code);
+    }
+}
+
+}  // namespace Platform

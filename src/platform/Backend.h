@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+struct BackendError {
+    static constexpr int InvalidParams = 1000, AccountNotFound = 1001, NotAuthenticated = 1074, InvalidSessionTicket = 1100,
+                         ServiceUnavailable = 1123;
+
+    // The code's name, or its number if it has none.
+    std::string CodeName() const;
+
+    int Code = ServiceUnavailable;
+    std::string Message;
+    // No sound answer came, so the request may have been carried out all the same.
+    bool Unanswered = false;
+};
+
+enum class DeviceKind { Android, Ios, Custom };
+
+struct LoginResult {
+    std::string PlayerId;
+    // Stays true until something is stored for the account, so that a first login that was cut short is made up for.
+    bool NewlyCreated = false;
+    // Of the account's devices; see Backend::HashOfDevice.
+    std::vector<std::string> DeviceHashes;
+};
+
+// Amounts by currency code.
+using Balances = std::map<std::string, int>;
+using UserData = std::map<std::string, std::string>;
+
+struct CatalogItem {
+    struct BundleInfo {
+        // An id that is repeated means that many.
+        std::optional<std::vector<std::string>> Items;
+        Balances Currencies;
+    };
+    std::string ItemId, DisplayName;
+    std::optional<BundleInfo> Bundle;
+};
+
+// Accounts, their stored data, two currencies, the catalogue and player events. Requests are carried out in order,
+// and each ends in one call of one of its two callbacks, in a later frame.
+class Backend {
+public:
+    template <class Result>
+    using Reply = std::function<void(const Result&)>;
+    using Done = std::function<void()>;
+    using Failed = Reply<BackendError>;
+
+    virtual ~Backend() = default;
+    // Once a frame.
+    virtual void Poll() = 0;
+    virtual bool IsLoggedIn() const = 0;
+    virtual std::string HashOfDevice(DeviceKind kind, const std::string& deviceId) const = 0;
+
+    // Creates the account if the device has none.
+    virtual void LoginWithDevice(DeviceKind kind, const std::string& deviceId, const std::string& model, Reply<LoginResult> reply, Failed failed) = 0;
+    virtual void LoginWithSocial(const std::string& token, Reply<LoginResult> reply, Failed failed) = 0;
+    // Both take the identity away from any other account.
+    virtual void LinkDevice(DeviceKind kind, const std::string& deviceId, const std::string& model, Done done, Failed failed) = 0;
+    virtual void LinkSocial(const std::string& token, Done done, Failed failed) = 0;
+
+    virtual void WriteUserData(const UserData& data, Done done, Failed failed) = 0;
+    virtual void ReadUserData(Reply<UserData> reply, Failed failed) = 0;
+
+    // A change, or a purchase, is applied once however often its id is sent. A balance may go below zero.
+    virtual void AddCurrency(const std::string& changeId, const std::string& code, int amount, Done done, Failed failed) = 0;
+    virtual void SubtractCurrency(const std::string& changeId, const std::string& code, int amount, Done done, Failed failed) = 0;
+    virtual void CreditPurchase(const std::string& purchaseId, const std::string& itemId, Done done, Failed failed) = 0;
+    virtual void GetBalances(Reply<Balances> reply, Failed failed) = 0;
+
+    virtual void GetCatalog(const std::string& version, Reply<std::vector<CatalogItem>> reply, Failed failed) = 0;
+    // The body is a JSON object.
+    virtual void WriteEvent(const std::string& name, const std::string& body, Failed failed) = 0;
+};
+
+}  // namespace Platform

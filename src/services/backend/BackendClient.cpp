@@ -1,0 +1,185 @@
+#include "services/backend/BackendClient.h"
+
+#include "engine/core/Time.h"
+#include "engine/data/Record.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/Registry.h"
+#include "platform/Replies.h"
+#include "services/backend/BackendStore.h"
+
+namespace Services {
+namespace {
+
+using namespace Platform;
+using Engine::Json;
+using Done = Backend::Done;
+
+constexpr double TimeoutSeconds = 10;
+
+auto Then(Done done) {
+    return [done = std::move(done)](const Json&) { return std::optional(done); };
+}
+
+// `read` gives the result, or nothing.
+template <class Result, class Read>
+auto Reading(Backend::Reply<Result> reply, Read read) {
+    return [=](const Json& data) -> std::optional<Done> {
+        const std::optional<Result> result = read(data);
+        if (!result) return std::nullopt;
+        return [reply, result] { reply(*result); };
+    };
+}
+
+template <class Value>
+std::optional<std::map<std::string, Value>> ReadMap(const Json& object) {
+    if (!object.IsObject()) return std::nullopt;
+    std::map<std::string, Value> map;
+    for (std::size_t index = 0; index < object.Size(); ++index)
+        if (!Engine::Record::ReadScalar(object.Items()[index], map[object.Keys()[index]])) return std::nullopt;
+    return map;
+}
+
+std::optional<std::vector<CatalogItem>> ReadCatalog(const Json& data) {
+    if (!data["items"].IsArray()) return std::nullopt;
+    std::vector<CatalogItem> items;
+    for (const Json& entry : data["items"].Items()) {
+        CatalogItem& item = items.emplace_back(CatalogItem{entry["id"].Text(), entry["name"].Text()});
+        const Json& bundle = entry["bundle"];
+        if (!bundle.IsObject()) continue;
+        item.Bundle = {std::nullopt, ReadMap<int>(bundle["currencies"]).value_or(Balances{})};
+        if (!Engine::Record::FromJson(bundle["items"], item.Bundle->Items)) return std::nullopt;
+    }
+    return items;
+}
+
+Json DeviceBody(DeviceKind kind, const std::string& deviceId, const std::string& model) {
+    return Json::Object().Set("kind", Protocol::NameOf(kind)).Set("deviceId", deviceId).Set("model", model);
+}
+
+Json ChangeBody(const std::string& changeId, const std::string& code, int amount) {
+    return Json::Object().Set("changeId", changeId).Set("code", code).Set("amount", amount);
+}
+
+// It goes into a header, so an answer can't be allowed to choose any text.
+bool IsTicket(const std::string& text) {
+    return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+}  // namespace
+
+BackendClient::BackendClient(std::string server, const std::filesystem::path& localFile) : mServer(std::move(server)) {
+    if (!mServer.empty()) return;
+    try {
+        mLocal = std::make_unique<BackendStore>(localFile, [] { return (Engine::Time::UtcNow() - UnixEpochTicks) / TicksPerSecond; });
+    } catch (const DatabaseError& error) {
+        Log::Error(std::string("ERROR: playing without the backend. ") + error.what());
+    }
+}
+
+BackendClient::~BackendClient() = default;
+
+void BackendClient::Send(std::string operation, const Json& body, Reader read, Failed failed) {
+    mWaiting.push_back({std::move(operation), body.Dump(), std::move(read), std::move(failed)});
+}
+
+void BackendClient::Poll() {
+    while (mRipe > 0) {
+        const Request& request = mWaiting.front();
+        if (mTransfer) {
+            if (!mTransfer->Poll()) break;
+            const auto transfer = std::move(mTransfer);
+            Finish(transfer->Body(), transfer->Error());
+        } else if (Get<Device>().Network() == Reachability::None || (mServer.empty() && !mLocal)) {
+            Fail({BackendError::ServiceUnavailable, "No connection."});
+        } else if (mLocal) {
+            Finish(mLocal->Handle(request.Operation, mTicket, request.Body).Body, "");
+        } else {
+            mTransfer = Get<Http>().Send({mServer + Protocol::PathPrefix + request.Operation, request.Body,
+                                          {{"Content-Type", "application/json"}, {Protocol::TicketHeader, mTicket}}, TimeoutSeconds});
+        }
+    }
+    mRipe = mWaiting.size();
+}
+
+void BackendClient::Finish(const std::string& answer, const std::string& transportError) {
+    const Json json = Json::Parse(answer).value_or(Json());
+    if (const auto code = json["error"]["code"].AsInt()) {
+        if (*code == BackendError::NotAuthenticated || *code == BackendError::InvalidSessionTicket) mTicket.clear();
+        return Fail({*code, json["error"]["message"].Text()});
+    }
+    const auto reply = transportError.empty() && json["data"].IsObject() ? mWaiting.front().Read(json["data"]) : std::nullopt;
+    if (!reply) return Fail({BackendError::ServiceUnavailable, transportError.empty() ? "The answer makes no sense." : transportError, true});
+    if (*reply) Replies::Post(*reply);
+    mWaiting.pop_front();
+    --mRipe;
+}
+
+void BackendClient::Fail(const BackendError& error) {
+    Replies::Post([failed = std::move(mWaiting.front().Fail), error] { failed(error); });
+    mWaiting.pop_front();
+    --mRipe;
+}
+
+BackendClient::Reader BackendClient::LoginReader(Reply<LoginResult> reply) {
+    return Reading(std::move(reply), [this](const Json& data) -> std::optional<LoginResult> {
+        LoginResult login{data["playerId"].Text(), data["newlyCreated"].AsBool().value_or(false)};
+        if (!IsTicket(data["ticket"].Text()) || !Engine::Record::FromJson(data["devices"], login.DeviceHashes)) return std::nullopt;
+        mTicket = data["ticket"].Text();
+        return login;
+    });
+}
+
+std::string BackendClient::HashOfDevice(DeviceKind kind, const std::string& deviceId) const { return Protocol::Hash(Protocol::NameOf(kind), deviceId); }
+
+void BackendClient::LoginWithDevice(DeviceKind kind, const std::string& deviceId, const std::string& model, Reply<LoginResult> reply, Failed failed) {
+    Send("loginWithDevice", DeviceBody(kind, deviceId, model), LoginReader(std::move(reply)), std::move(failed));
+}
+
+void BackendClient::LoginWithSocial(const std::string& token, Reply<LoginResult> reply, Failed failed) {
+    Send("loginWithSocial", Json::Object().Set("token", token), LoginReader(std::move(reply)), std::move(failed));
+}
+
+void BackendClient::LinkDevice(DeviceKind kind, const std::string& deviceId, const std::string& model, Done done, Failed failed) {
+    Send("linkDevice", DeviceBody(kind, deviceId, model), Then(std::move(done)), std::move(failed));
+}
+
+void BackendClient::LinkSocial(const std::string& token, Done done, Failed failed) {
+    Send("linkSocial", Json::Object().Set("token", token), Then(std::move(done)), std::move(failed));
+}
+
+void BackendClient::WriteUserData(const UserData& data, Done done, Failed failed) {
+    Json values = Json::Object();
+    for (const auto& [key, value] : data) values.Set(key, value);
+    Send("writeUserData", Json::Object().Set("values", values), Then(std::move(done)), std::move(failed));
+}
+
+void BackendClient::ReadUserData(Reply<UserData> reply, Failed failed) {
+    Send("readUserData", Json::Object(), Reading(std::move(reply), [](const Json& data) { return ReadMap<std::string>(data["values"]); }), std::move(failed));
+}
+
+void BackendClient::AddCurrency(const std::string& changeId, const std::string& code, int amount, Done done, Failed failed) {
+    Send("addCurrency", ChangeBody(changeId, code, amount), Then(std::move(done)), std::move(failed));
+}
+
+void BackendClient::SubtractCurrency(const std::string& changeId, const std::string& code, int amount, Done done, Failed failed) {
+    Send("subtractCurrency", ChangeBody(changeId, code, amount), Then(std::move(done)), std::move(failed));
+}
+
+void BackendClient::CreditPurchase(const std::string& purchaseId, const std::string& itemId, Done done, Failed failed) {
+    Send("creditPurchase", Json::Object().Set("changeId", purchaseId).Set("itemId", itemId), Then(std::move(done)), std::move(failed));
+}
+
+void BackendClient::GetBalances(Reply<Balances> reply, Failed failed) {
+    Send("getBalances", Json::Object(), Reading(std::move(reply), [](const Json& data) { return ReadMap<int>(data["balances"]); }), std::move(failed));
+}
+
+void BackendClient::GetCatalog(const std::string& version, Reply<std::vector<CatalogItem>> reply, Failed failed) {
+    Send("getCatalog", Json::Object().Set("version", version), Reading(std::move(reply), ReadCatalog), std::move(failed));
+}
+
+void BackendClient::WriteEvent(const std::string& name, const std::string& body, Failed failed) {
+    Send("writeEvent", Json::Object().Set("name", name).Set("body", Json::Parse(body).value_or(Json())), Then({}), std::move(failed));
+}
+
+}  // namespace Services

@@ -1,0 +1,74 @@
+#include "services/backend/BackendServer.h"
+
+#include <httplib.h>
+
+#include "platform/Files.h"
+#include "platform/Resources.h"
+#include "services/backend/BackendStore.h"
+
+namespace Services {
+namespace {
+
+constexpr std::size_t Threads = 64;
+constexpr int Backlog = 256;
+
+void Send(const Protocol::Answer& answer, httplib::Response& response) {
+    response.status = answer.Status;
+    response.set_content(answer.Body, "application/json");
+}
+
+// The library's own queue of waiting connections is only five long.
+class PatientServer : public httplib::Server {
+public:
+    void LengthenBacklog() { ::listen(svr_sock_, Backlog); }
+};
+
+}  // namespace
+
+BackendServer::BackendServer(const std::string& host, int port, const std::filesystem::path& folder) {
+    if (!Platform::Files::MakePrivateFolder(folder)) throw std::runtime_error("Can't make the folder " + folder.string());
+    const auto balance = Platform::Resources::ReadText("MetaData/meta.json");
+    if (!balance) throw std::runtime_error("Can't read " + Platform::Resources::Locate("MetaData/meta.json"));
+    mStore = std::make_unique<BackendStore>(folder / "backend.db", [] { return std::time(nullptr); });
+
+    auto http = std::make_unique<PatientServer>();
+    http->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(Threads).release(); };
+    http->set_tcp_nodelay(true).set_payload_max_length(Protocol::MaxRequestBytes).set_keep_alive_timeout(1);
+    // Without the default's port sharing, a second server on the same port is told so.
+    http->set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    http->Get(R"(/meta/Plomwick\.php)", [balance](const httplib::Request&, httplib::Response& response) { Send({200, *balance}, response); });
+    // The body is read here, as the library's limit doesn't cover one that is chunked or compressed.
+    http->Post(Protocol::PathPrefix + std::string(R"((\w{1,40}))"), [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+        std::string body;
+        const bool whole = !request.is_multipart_form_data() && read([&body](const char* data, std::size_t size) {
+            body.append(data, size);
+            return body.size() <= Protocol::MaxRequestBytes;
+        });
+        Send(whole ? mStore->Handle(request.matches[1], request.get_header_value(Protocol::TicketHeader), body)
+                   : Protocol::Refusal(Platform::BackendError::InvalidParams, "the request is too large or incomplete"), response);
+    });
+    http->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+        static const std::regex operation(Protocol::PathPrefix + std::string(R"(\w{1,40})"));
+        if (request.method == "GET" || (request.method == "POST" && std::regex_match(request.path, operation)))
+            return httplib::Server::HandlerResponse::Unhandled;
+        Send(Protocol::Refusal(Platform::BackendError::InvalidParams, "no such operation"), response);
+        return httplib::Server::HandlerResponse::Handled;
+    });
+
+    mPort = port == 0 ? http->bind_to_any_port(host) : http->bind_to_port(host, port) ? port : -1;
+    if (mPort < 0) throw std::runtime_error(fmt::format("Can't listen on {}:{}", host, port));
+    http->LengthenBacklog();
+    mHttp = std::move(http);
+    mListener = std::thread([this] { mHttp->listen_after_bind(); });
+    while (!mHttp->is_running()) std::this_thread::yield();
+}
+
+BackendServer::~BackendServer() {
+    mHttp->stop();
+    mListener.join();
+}
+
+}  // namespace Services

@@ -1,0 +1,229 @@
+#include "services/backend/BackendStore.h"
+
+#include "engine/core/Math.h"
+#include "engine/data/Record.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "services/Catalogue.h"
+
+namespace Services {
+namespace {
+
+using Engine::Json;
+using Error = Platform::BackendError;
+
+constexpr std::int64_t TicketSeconds = 14 * 86'400;
+constexpr std::size_t MaxWordBytes = 256, MaxEventBytes = 4096, MaxUserKeys = 16, PlayerIdLength = 16;
+// Of each player; older ones are forgotten.
+constexpr std::int64_t KeptEvents = 1000, KeptChangeIds = 1000, KeptTickets = 50;
+constexpr const char* CurrencyCodes[] = {"GM", "KC"};
+
+constexpr const char* Schema[] = {
+    "CREATE TABLE IF NOT EXISTS players(id TEXT PRIMARY KEY, used INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS identities(hash TEXT PRIMARY KEY, kind TEXT NOT NULL, player TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS tickets(hash TEXT PRIMARY KEY, player TEXT NOT NULL, expires INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS user_data(player TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY(player, key))",
+    "CREATE TABLE IF NOT EXISTS balances(player TEXT, code TEXT, amount INTEGER NOT NULL, PRIMARY KEY(player, code))",
+    "CREATE TABLE IF NOT EXISTS changes(player TEXT, id TEXT, UNIQUE(player, id))",
+    "CREATE TABLE IF NOT EXISTS events(player TEXT NOT NULL, time INTEGER NOT NULL, name TEXT NOT NULL, body TEXT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS identities_of_player ON identities(player)",
+    "CREATE INDEX IF NOT EXISTS tickets_of_player ON tickets(player)",
+    "CREATE INDEX IF NOT EXISTS events_of_player ON events(player)"};
+
+struct Refused {
+    int Code;
+    std::string Message;
+};
+
+void Require(bool holds, const std::string& problem) {
+    if (!holds) throw Refused{Error::InvalidParams, problem};
+}
+
+const std::string& Word(const Json& request, const char* name) {
+    const Json& value = request[name];
+    Require(value.Kind() == Json::Type::String && !value.Text().empty() && value.Text().size() <= MaxWordBytes, fmt::format("\"{}\" must be a short text", name));
+    return value.Text();
+}
+
+const std::string& DeviceKindOf(const Json& request) {
+    const std::string& kind = Word(request, "kind");
+    Require(kind == "android" || kind == "ios" || kind == "custom", "unknown kind of device");
+    return kind;
+}
+
+std::string DeviceHash(const Json& request) { return Protocol::Hash(DeviceKindOf(request), Word(request, "deviceId")); }
+std::string SocialHash(const Json& request) { return Protocol::Hash("social", Word(request, "token")); }
+
+Platform::Balances RequestedChange(const Json& request, int sign) {
+    const std::string& code = Word(request, "code");
+    const auto amount = request["amount"].AsInt();
+    Require(std::ranges::count(CurrencyCodes, code) > 0, "unknown currency");
+    Require(request["amount"].Kind() == Json::Type::Number && amount && *amount >= 0, "\"amount\" must be a whole number, 0 or more");
+    return {{code, sign * *amount}};
+}
+
+Platform::Balances PurchasedCurrencies(const Json& request) {
+    const auto* entry = Catalogue::Shipped().Find(Word(request, "itemId"));
+    Require(entry != nullptr, "no such product");
+    return entry->Item.Bundle->Currencies;
+}
+
+Json GetCatalog(const Json& request) {
+    Require(Word(request, "version") == Catalogue::Shipped().Version, "no catalogue of that version");
+    Json items = Json::Array();
+    for (const auto& [item, price] : Catalogue::Shipped().Entries) {
+        Json currencies = Json::Object();
+        for (const auto& [code, amount] : item.Bundle->Currencies) currencies.Set(code, amount);
+        const Json bundle = Json::Object().Set("items", Engine::Record::ToJson(item.Bundle->Items)).Set("currencies", currencies);
+        items.Push(Json::Object().Set("id", item.ItemId).Set("name", item.DisplayName).Set("bundle", bundle));
+    }
+    return Json::Object().Set("items", items);
+}
+
+// The table's name is ours, never a caller's.
+void KeepNewest(Platform::Database& database, const char* table, const std::string& player, std::int64_t count) {
+    database.Run(fmt::format("DELETE FROM {0} WHERE player = ?1 AND rowid <= (SELECT rowid FROM {0} WHERE player = ?1 ORDER BY rowid DESC LIMIT 1 OFFSET ?2)", table), {player, count});
+}
+
+}  // namespace
+
+BackendStore::BackendStore(const std::filesystem::path& file, std::function<std::int64_t()> now)
+    : mDatabase(Platform::Database::OpenOrSetAside(file, [](Platform::Database& database) {
+          database.Transact([&] {
+              for (const char* statement : Schema) database.Run(statement);
+          });
+      })),
+      mNow(std::move(now)) {
+    Catalogue::Shipped();
+}
+
+Protocol::Answer BackendStore::Handle(const std::string& operation, const std::string& ticket, std::string_view body) {
+    if (body.size() > Protocol::MaxRequestBytes) return Protocol::Refusal(Error::InvalidParams, "the request is too large");
+    const auto request = Json::Parse(body);
+    if (!request || !request->IsObject()) return Protocol::Refusal(Error::InvalidParams, "the request must be a JSON object");
+    const std::scoped_lock lock(mMutex);
+    try {
+        Json data;
+        mDatabase.Transact([&] { data = Dispatch(operation, ticket, *request); });
+        return Protocol::Success(std::move(data));
+    } catch (const Refused& refused) {
+        return Protocol::Refusal(refused.Code, refused.Message);
+    } catch (const Platform::DatabaseError& error) {
+        Platform::Log::Error(std::string("ERROR: the backend's database failed: ") + error.what());
+        return Protocol::Refusal(Error::ServiceUnavailable, "the backend can't reach its data");
+    }
+}
+
+Json BackendStore::Dispatch(const std::string& operation, const std::string& ticket, const Json& request) {
+    if (operation == "loginWithDevice") return LoginWithDevice(request);
+    if (operation == "loginWithSocial") return LoginWithSocial(request);
+    const std::string player = PlayerOf(ticket);
+    if (operation == "writeUserData") return WriteUserData(player, request);
+    if (operation == "readUserData") return ReadUserData(player);
+    if (operation == "getBalances") return GetBalances(player);
+    if (operation == "getCatalog") return GetCatalog(request);
+    if (operation == "writeEvent") return WriteEvent(player, request);
+    if (operation == "linkDevice")
+        Link(player, DeviceKindOf(request), DeviceHash(request));
+    else if (operation == "linkSocial")
+        Link(player, "social", SocialHash(request));
+    else if (operation == "addCurrency" || operation == "subtractCurrency")
+        ChangeBalances(player, Word(request, "changeId"), RequestedChange(request, operation == "addCurrency" ? 1 : -1));
+    else if (operation == "creditPurchase")
+        ChangeBalances(player, Word(request, "changeId"), PurchasedCurrencies(request));
+    else
+        Require(false, "no such operation");
+    return Json::Object();
+}
+
+std::string BackendStore::PlayerOf(const std::string& ticket) {
+    if (ticket.empty()) throw Refused{Error::NotAuthenticated, "log in first"};
+    const auto rows = mDatabase.Run("SELECT player FROM tickets WHERE hash = ? AND expires > ?", {Protocol::Hash("ticket", ticket), mNow()});
+    if (rows.empty()) throw Refused{Error::InvalidSessionTicket, "the ticket is unknown or has expired"};
+    return rows[0][0];
+}
+
+std::optional<std::string> BackendStore::OwnerOf(const std::string& identityHash) {
+    const auto rows = mDatabase.Run("SELECT player FROM identities WHERE hash = ?", {identityHash});
+    return rows.empty() ? std::nullopt : std::optional(rows[0][0]);
+}
+
+Json BackendStore::LogIn(const std::string& player) {
+    const std::string ticket = Platform::Files::NewSecret();
+    mDatabase.Run("INSERT INTO tickets VALUES(?, ?, ?)", {Protocol::Hash("ticket", ticket), player, mNow() + TicketSeconds});
+    KeepNewest(mDatabase, "tickets", player, KeptTickets);
+    Json devices = Json::Array();
+    for (const auto& row : mDatabase.Run("SELECT hash FROM identities WHERE player = ? AND kind != 'social'", {player})) devices.Push(row[0]);
+    const bool unused = mDatabase.Run("SELECT 1 FROM players WHERE id = ? AND used", {player}).empty();
+    return Json::Object().Set("ticket", ticket).Set("playerId", player).Set("newlyCreated", unused).Set("devices", devices);
+}
+
+Json BackendStore::LoginWithDevice(const Json& request) {
+    const std::string hash = DeviceHash(request);
+    if (const auto owner = OwnerOf(hash)) return LogIn(*owner);
+    std::string player = Platform::Files::NewSecret().substr(0, PlayerIdLength);
+    std::ranges::transform(player, player.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    mDatabase.Run("INSERT INTO players(id) VALUES(?)", {player});
+    Link(player, DeviceKindOf(request), hash);
+    return LogIn(player);
+}
+
+Json BackendStore::LoginWithSocial(const Json& request) {
+    const auto owner = OwnerOf(SocialHash(request));
+    if (!owner) throw Refused{Error::AccountNotFound, "no account is linked to this identity"};
+    return LogIn(*owner);
+}
+
+void BackendStore::Link(const std::string& player, const std::string& kind, const std::string& identityHash) {
+    mDatabase.Run("INSERT OR REPLACE INTO identities VALUES(?, ?, ?)", {identityHash, kind, player});
+}
+
+void BackendStore::MarkUsed(const std::string& player) { mDatabase.Run("UPDATE players SET used = 1 WHERE id = ? AND NOT used", {player}); }
+
+Json BackendStore::WriteUserData(const std::string& player, const Json& request) {
+    const Json& data = request["values"];
+    Require(data.IsObject() && data.Size() <= MaxUserKeys, "\"values\" must be an object of a few texts");
+    for (const std::string& key : data.Keys()) {
+        Require(key.size() <= MaxWordBytes && data[key].Kind() == Json::Type::String, "\"values\" must be texts under short keys");
+        mDatabase.Run("INSERT OR REPLACE INTO user_data VALUES(?, ?, ?)", {player, key, data[key].Text()});
+    }
+    Require(mDatabase.Run("SELECT 1 FROM user_data WHERE player = ?", {player}).size() <= MaxUserKeys, "the account has too many keys");
+    MarkUsed(player);
+    return Json::Object();
+}
+
+Json BackendStore::ReadUserData(const std::string& player) {
+    Json values = Json::Object();
+    for (const auto& row : mDatabase.Run("SELECT key, value FROM user_data WHERE player = ?", {player})) values.Set(row[0], row[1]);
+    return Json::Object().Set("values", values);
+}
+
+Json BackendStore::GetBalances(const std::string& player) {
+    Json balances = Json::Object();
+    for (const char* code : CurrencyCodes) balances.Set(code, 0);
+    for (const auto& row : mDatabase.Run("SELECT code, amount FROM balances WHERE player = ?", {player}))
+        balances.Set(row[0], Json(row[1]).AsInt().value_or(0));
+    return Json::Object().Set("balances", balances);
+}
+
+void BackendStore::ChangeBalances(const std::string& player, const std::string& changeId, const Platform::Balances& changes) {
+    if (!mDatabase.Run("SELECT 1 FROM changes WHERE player = ? AND id = ?", {player, changeId}).empty()) return;
+    mDatabase.Run("INSERT INTO changes VALUES(?, ?)", {player, changeId});
+    KeepNewest(mDatabase, "changes", player, KeptChangeIds);
+    const Json before = GetBalances(player);
+    for (const auto& [code, change] : changes) {
+        const std::int64_t amount = Engine::SaturatingAdd(before["balances"][code].AsInt().value_or(0), change);
+        mDatabase.Run("INSERT OR REPLACE INTO balances VALUES(?, ?, ?)", {player, code, amount});
+    }
+    MarkUsed(player);
+}
+
+Json BackendStore::WriteEvent(const std::string& player, const Json& request) {
+    const std::string body = request["body"].Dump();
+    Require(request["body"].IsObject() && body.size() <= MaxEventBytes, "\"body\" must be a small object");
+    mDatabase.Run("INSERT INTO events VALUES(?, ?, ?, ?)", {player, mNow(), Word(request, "name"), body});
+    KeepNewest(mDatabase, "events", player, KeptEvents);
+    return Json::Object();
+}
+
+}  // namespace Services

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <mutex>
+
+#include "platform/desktop/Database.h"
+#include "services/backend/Protocol.h"
+
+namespace Services {
+
+// The backend itself, on one SQLite file. The game calls it directly, and the server for each HTTP request. It trusts
+// a player with their own account's balances and data, and with nothing else.
+class BackendStore {
+public:
+    // `now` gives seconds since 1970.
+    BackendStore(const std::filesystem::path& file, std::function<std::int64_t()> now);
+
+    // Safe from any thread. A refused request changes nothing, and one that succeeded is on the disk.
+    Protocol::Answer Handle(const std::string& operation, const std::string& ticket, std::string_view body);
+
+private:
+    using Json = Engine::Json;
+
+    Json Dispatch(const std::string& operation, const std::string& ticket, const Json& request);
+    std::string PlayerOf(const std::string& ticket);
+    std::optional<std::string> OwnerOf(const std::string& identityHash);
+    Json LogIn(const std::string& player);
+    void Link(const std::string& player, const std::string& kind, const std::string& identityHash);
+    void MarkUsed(const std::string& player);
+    void ChangeBalances(const std::string& player, const std::string& changeId, const Platform::Balances& changes);
+
+    Json LoginWithDevice(const Json& request);
+    Json LoginWithSocial(const Json& request);
+    Json WriteUserData(const std::string& player, const Json& request);
+    Json ReadUserData(const std::string& player);
+    Json GetBalances(const std::string& player);
+    Json WriteEvent(const std::string& player, const Json& request);
+
+    std::mutex mMutex;
+    Platform::Database mDatabase;
+    std::function<std::int64_t()> mNow;
+};
+
+}  // namespace Services
