@@ -5,7 +5,7 @@
 #include "data/balance/metaManager.h"
 #include "data/save/SaveLoadManager.h"
 #include "data/util/Extensions.h"
-#include "online/PlayfabManager.h"
+#include "online/backend/PlayfabManager.h"
 #include "progression/cards/CardManager.h"
 
 namespace VarnikTowerDefence {

@@ -1,8 +1,8 @@
 #include "app/scenes/MainScene.h"
 #include "data/Game.h"
-#include "PlayfabManager.h"
-#include "PackOfferManager.h"
-#include "Purchaser.h"
+#include "online/backend/PlayfabManager.h"
+#include "online/purchases/PackOfferManager.h"
+#include "online/purchases/Purchaser.h"
 
 namespace App {
 

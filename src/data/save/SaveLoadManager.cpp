@@ -5,7 +5,7 @@
 #include "data/balance/metaManager.h"
 #include "data/save/SaveFormat.h"
 #include "data/time/OfflineManager.h"
-#include "online/PlayfabManager.h"
+#include "online/backend/PlayfabManager.h"
 #include "platform/Preferences.h"
 #include "platform/Registry.h"
 
@@ -149,7 +149,7 @@ void SaveLoadManager::SetCloudSaveData(MainDocument data) {
     mSaveData = std::move(data);
     mSaveData->LoadCloudSave = false;
     mHoldsCloudUpload = false;
-    mExtraKeys = {{CoreGameController::PendingOrbsKey, std::nullopt}};
+    mExtraKeys[CoreGameController::PendingOrbsKey] = std::nullopt;
     Save();
 }
 

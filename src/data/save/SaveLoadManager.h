@@ -47,6 +47,7 @@ public:
     bool Save();
     // Resets the run, writes, and locks writing until the next load.
     void MakePrestige();
+    bool IsSavingLocked() const { return mLockSaving; }
 
     // The cloud copy.
     void SendSaveDataToPlayfab();

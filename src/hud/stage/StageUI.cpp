@@ -10,7 +10,7 @@
 #include "hud/stage/BossObjectiveItem.h"
 #include "hud/stage/ObjectiveItem.h"
 #include "hud/stage/WaveIndicator.h"
-#include "online/PackOfferManager.h"
+#include "online/purchases/PackOfferManager.h"
 
 namespace VarnikTowerDefence {
 

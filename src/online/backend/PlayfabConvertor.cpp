@@ -1,16 +1,22 @@
-#include "PlayfabConvertor.h"
+#include "online/backend/PlayfabConvertor.h"
 
-#include "CardManager.h"
+#include "progression/cards/CardManager.h"
 
 namespace VarnikTowerDefence {
 
 void PlayfabConvertor::TryToFillDictionaries() {
     if (!TowerDictionary.empty()) return;
-    constexpr const char* towers[] = {"Arrow", "Ice", "Cannon", "Elf", "Curse", "Poison", "Musketeer", "Teleport", "Rocket"};
+    constexpr const char* towers[] = {"Arrow",  "Ice",       "Cannon",   "Elf",   "Curse",
+                                      "Poison", "Musketeer", "Teleport", "Rocket"};
     for (const TowerType type : MembersOf<TowerType>())
-        TowerDictionary[fmt::format("{}{}Tower", type == BaseTowerType(type) ? "" : "Golden", towers[static_cast<int>(BaseTowerType(type))])] = type;
-    DragonDictionary = {{"GreenDragon", DragonType::green}, {"BlueDragon", DragonType::blue}, {"RedDragon", DragonType::red}};
-    SlasherDictionary = {{"DaggerSlasher", SlasherType::dagger}, {"PoisonSlasher", SlasherType::poison}, {"MerhantSlasher", SlasherType::merchant}, {"FreezeSlasher", SlasherType::freeze}};
+        TowerDictionary[fmt::format("{}{}Tower", type == BaseTowerType(type) ? "" : "Golden",
+                                    towers[static_cast<int>(BaseTowerType(type))])] = type;
+    DragonDictionary = {
+        {"GreenDragon", DragonType::green}, {"BlueDragon", DragonType::blue}, {"RedDragon", DragonType::red}};
+    SlasherDictionary = {{"DaggerSlasher", SlasherType::dagger},
+                         {"PoisonSlasher", SlasherType::poison},
+                         {"MerhantSlasher", SlasherType::merchant},
+                         {"FreezeSlasher", SlasherType::freeze}};
     for (const ItemType type : MembersOf<ItemType>())
         if (type != ItemType::None) ItemDictionary[NameOf(type) + "Item"] = type;
 }
@@ -18,9 +24,10 @@ void PlayfabConvertor::TryToFillDictionaries() {
 std::shared_ptr<const PackItem> PlayfabConvertor::GetPlayfabItem(const std::string& itemId, int amount) {
     TryToFillDictionaries();
     const CardManager& cards = *CardManager::Instance;
-    const CardInfo* card = TowerDictionary.contains(itemId) ? cards.GetTowerCardInfo(TowerDictionary[itemId])
-                           : DragonDictionary.contains(itemId) ? cards.GetDragonCardInfo(DragonDictionary[itemId])
-                           : SlasherDictionary.contains(itemId) ? cards.GetSlasherCardInfo(SlasherDictionary[itemId]) : nullptr;
+    const CardInfo* card = TowerDictionary.contains(itemId)     ? cards.GetTowerCardInfo(TowerDictionary[itemId])
+                           : DragonDictionary.contains(itemId)  ? cards.GetDragonCardInfo(DragonDictionary[itemId])
+                           : SlasherDictionary.contains(itemId) ? cards.GetSlasherCardInfo(SlasherDictionary[itemId])
+                                                                : nullptr;
     if (card) return std::make_shared<CardPackItem>(card->BaseCard->ID, amount);
     if (ItemDictionary.contains(itemId)) return std::make_shared<ItemPackItem>(ItemDictionary[itemId], amount);
     Log::Error("Playfab itemId not found: " + itemId);

@@ -1,16 +1,17 @@
-#include "PlayfabFacebook.h"
+#include "online/backend/PlayfabFacebook.h"
 
-#include "SaveLoadManager.h"
-#include "Utility.h"
-#include "ConfirmationPopup.h"
-#include "ErrorPopup.h"
-#include "PlayfabManager.h"
-#include "Device.h"
-#include "Registry.h"
+#include "data/save/SaveLoadManager.h"
+#include "data/util/Utility.h"
+#include "hud/dialogs/ConfirmationPopup.h"
+#include "hud/dialogs/ErrorPopup.h"
+#include "online/backend/PlayfabManager.h"
+#include "platform/Device.h"
+#include "platform/Registry.h"
 
 namespace VarnikTowerDefence {
 
-using Platform::Backend, Platform::BackendError, Platform::Device, Platform::DeviceKind, Platform::Get, Platform::LoginResult, Platform::SocialLogin, Platform::SocialLoginResult;
+using Platform::Backend, Platform::BackendError, Platform::Device, Platform::DeviceKind, Platform::Get,
+    Platform::LoginResult, Platform::SocialLogin, Platform::SocialLoginResult;
 
 PlayfabFacebook& PlayfabFacebook::Instance() {
     static PlayfabFacebook instance;
@@ -36,8 +37,9 @@ void PlayfabFacebook::OnFacebookLoggedIn(const SocialLoginResult& result) {
 
 void PlayfabFacebook::FacebookPlayfabLoginRequest() {
     Log::Info("Facebook already logged in, making playfab request...");
-    Get<Backend>().LoginWithSocial(Get<SocialLogin>().AccessToken(), [this](const LoginResult& login) { OnPlayfabFacebookAuthComplete(login); },
-                                   [this](const BackendError& error) { OnPlayfabFacebookAuthFailed(error); });
+    Get<Backend>().LoginWithSocial(
+        Get<SocialLogin>().AccessToken(), [this](const LoginResult& login) { OnPlayfabFacebookAuthComplete(login); },
+        [this](const BackendError& error) { OnPlayfabFacebookAuthFailed(error); });
 }
 
 void PlayfabFacebook::OnPlayfabFacebookAuthComplete(const LoginResult& login) {
@@ -54,7 +56,8 @@ void PlayfabFacebook::OnPlayfabFacebookAuthFailed(const BackendError& error) {
 }
 
 bool PlayfabFacebook::CheckDeviceLinkedBefore(const LoginResult& info) {
-    return std::ranges::count(info.DeviceHashes, Get<Backend>().HashOfDevice(DeviceKind::Android, Utility::GetDeviceId())) > 0;
+    return std::ranges::count(info.DeviceHashes,
+                              Get<Backend>().HashOfDevice(DeviceKind::Android, Utility::GetDeviceId())) > 0;
 }
 
 // The game is now in another account, whose copy it must not overwrite unseen: neither now nor after a restart.
@@ -68,7 +71,8 @@ void PlayfabFacebook::LinkThisDevice() {
 }
 
 void PlayfabFacebook::LinkDevice(DeviceKind kind, const std::string& name) {
-    Get<Backend>().LinkDevice(kind, Utility::GetDeviceId(), Get<Device>().Model(),
+    Get<Backend>().LinkDevice(
+        kind, Utility::GetDeviceId(), Get<Device>().Model(),
         [name] {
             Log::Info(name + " device successfully linked.");
             OnDeviceLinkSuccess();
@@ -79,12 +83,17 @@ void PlayfabFacebook::LinkDevice(DeviceKind kind, const std::string& name) {
         });
 }
 
-void PlayfabFacebook::OnDeviceLinkSuccess() { PlayfabManager::Instance->LoadCloudSaveProcedure(); }
+void PlayfabFacebook::OnDeviceLinkSuccess() {
+    PlayfabManager::Instance->LoadCloudSaveProcedure();
+}
 
-void PlayfabFacebook::OnDeviceLinkFailed(const std::string& errorMessage) { ErrorPopup::Instance->Open("Device Link Failed", errorMessage); }
+void PlayfabFacebook::OnDeviceLinkFailed(const std::string& errorMessage) {
+    ErrorPopup::Instance->Open("Device Link Failed", errorMessage);
+}
 
 void PlayfabFacebook::LinkFacebookAccount() {
-    Get<Backend>().LinkSocial(Get<SocialLogin>().AccessToken(),
+    Get<Backend>().LinkSocial(
+        Get<SocialLogin>().AccessToken(),
         [this] {
             Log::Info("Facebook linked.");
             OnFacebookLinkSuccess(true);

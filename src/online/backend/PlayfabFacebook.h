@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Game.h"
-#include "Backend.h"
-#include "SocialLogin.h"
+#include "data/Game.h"
+#include "platform/Backend.h"
+#include "platform/SocialLogin.h"
 
 namespace VarnikTowerDefence {
 

@@ -1,14 +1,14 @@
-#include "PlayfabManager.h"
+#include "online/backend/PlayfabManager.h"
 
-#include "CurrencyManager.h"
-#include "metaManager.h"
-#include "SaveLoadManager.h"
-#include "Utility.h"
-#include "Json.h"
-#include "TransactionManager.h"
-#include "Device.h"
-#include "Registry.h"
-#include "Replies.h"
+#include "data/CurrencyManager.h"
+#include "data/balance/metaManager.h"
+#include "data/save/SaveLoadManager.h"
+#include "data/util/Utility.h"
+#include "engine/data/Json.h"
+#include "online/backend/TransactionManager.h"
+#include "platform/Device.h"
+#include "platform/Registry.h"
+#include "platform/Replies.h"
 
 namespace VarnikTowerDefence {
 
@@ -29,7 +29,10 @@ void PlayfabManager::OnCreated() {
 }
 
 void PlayfabManager::OnFrame() {
-    if (mInitCalled) Platform::Get<Platform::Backend>().Poll();
+    // What an answer wrote into a locked save would be dropped by the reload, so answers wait for that.
+    const SaveLoadManager& saves = *SaveLoadManager::Instance;
+    if (mInitCalled && (!saves.IsSavingLocked() || saves.IsTakingOverCloudSave()))
+        Platform::Get<Platform::Backend>().Poll();
 }
 
 void PlayfabManager::Init() {
@@ -40,9 +43,13 @@ void PlayfabManager::Init() {
     StartRoutine(RecoveryRoutine());
 }
 
-bool PlayfabManager::IsLoggedIn() { return Platform::Has<Platform::Backend>() && Platform::Get<Platform::Backend>().IsLoggedIn(); }
+bool PlayfabManager::IsLoggedIn() {
+    return Platform::Has<Platform::Backend>() && Platform::Get<Platform::Backend>().IsLoggedIn();
+}
 
-bool PlayfabManager::IsReady() const { return IsLoggedIn() && mCatalogItemsFilled && mIsAuthenticated; }
+bool PlayfabManager::IsReady() const {
+    return IsLoggedIn() && mCatalogItemsFilled && mIsAuthenticated;
+}
 
 Routine PlayfabManager::InitRoutine() {
     mIsLoggingIn = false;
@@ -78,8 +85,10 @@ void PlayfabManager::LoginWithDeviceId() {
 }
 
 void PlayfabManager::LoginRequest(Platform::DeviceKind kind) {
-    Platform::Get<Platform::Backend>().LoginWithDevice(kind, Utility::GetDeviceId(), Platform::Get<Platform::Device>().Model(),
-        [this](const Platform::LoginResult& login) { OnLoginSuccess(login); }, [this](const BackendError& error) { OnLoginFailure(error); });
+    Platform::Get<Platform::Backend>().LoginWithDevice(
+        kind, Utility::GetDeviceId(), Platform::Get<Platform::Device>().Model(),
+        [this](const Platform::LoginResult& login) { OnLoginSuccess(login); },
+        [this](const BackendError& error) { OnLoginFailure(error); });
 }
 
 void PlayfabManager::OnLoginSuccess(const Platform::LoginResult& login) {
@@ -122,7 +131,8 @@ void PlayfabManager::ResumeAccount() {
 }
 
 void PlayfabManager::GiveDefaultCurrencies() {
-    const int gem = metaManager::current->getIntMeta("global:startGem"), copper = metaManager::current->getIntMeta("global:startCopper");
+    const int gem = metaManager::current->getIntMeta("global:startGem"),
+              copper = metaManager::current->getIntMeta("global:startCopper");
     if (gem > 0) CurrencyManager::Instance->IncreaseGem(gem, true);
     if (copper > 0) CurrencyManager::Instance->IncreaseCopper(copper, true);
 }
@@ -146,7 +156,8 @@ void PlayfabManager::HandleError(const BackendError& error, const std::string& e
         if (!std::exchange(NoInternetOnce, true)) Log::Error("Playfab Error Code: " + error.CodeName());
         return;
     }
-    const bool loginLost = error.Code == BackendError::NotAuthenticated || error.Code == BackendError::InvalidSessionTicket;
+    const bool loginLost =
+        error.Code == BackendError::NotAuthenticated || error.Code == BackendError::InvalidSessionTicket;
     if (loginLost && !mIsLoggingIn) mIsAuthenticated = false;
     Log::Error("Playfab Error Message: " + error.Message);
     Log::Error("Playfab Error Code: " + error.CodeName());
@@ -158,23 +169,29 @@ void PlayfabManager::SendEvent(const std::string& name, const std::string& body,
 }
 
 void PlayfabManager::SendRewardedVideoEvent(RewardedVideoType rewardedVideoType) {
-    SendEvent("rewarded_video", Json::Object().Set("VideoType", NameOf(rewardedVideoType)).Dump(), NameOf(rewardedVideoType));
+    SendEvent("rewarded_video", Json::Object().Set("VideoType", NameOf(rewardedVideoType)).Dump(),
+              NameOf(rewardedVideoType));
 }
 
 void PlayfabManager::SendDailyDealEvent(const std::string& cardName, int gemPrice) {
-    SendEvent("dailydeal_purchased", Json::Object().Set("CardName", cardName).Set("GemPrice", gemPrice).Dump(), cardName);
+    SendEvent("dailydeal_purchased", Json::Object().Set("CardName", cardName).Set("GemPrice", gemPrice).Dump(),
+              cardName);
 }
 
 void PlayfabManager::SendStoreChestEvent(ChestType chestType, int gemPrice) {
-    SendEvent("storechest_purchased", Json::Object().Set("ChestType", NameOf(chestType)).Set("GemPrice", gemPrice).Dump(), NameOf(chestType));
+    SendEvent("storechest_purchased",
+              Json::Object().Set("ChestType", NameOf(chestType)).Set("GemPrice", gemPrice).Dump(), NameOf(chestType));
 }
 
 void PlayfabManager::SendStoreCopperEvent(int copperAmount, int gemPrice) {
-    SendEvent("storecopper_purchased", Json::Object().Set("CopperAmount", copperAmount).Set("GemPrice", gemPrice).Dump(), std::to_string(copperAmount));
+    SendEvent("storecopper_purchased",
+              Json::Object().Set("CopperAmount", copperAmount).Set("GemPrice", gemPrice).Dump(),
+              std::to_string(copperAmount));
 }
 
 void PlayfabManager::SendItemEvent(ItemType itemType, int gemPrice) {
-    SendEvent("item_used", Json::Object().Set("ItemType", NameOf(itemType)).Set("GemPrice", gemPrice).Dump(), std::to_string(gemPrice));
+    SendEvent("item_used", Json::Object().Set("ItemType", NameOf(itemType)).Set("GemPrice", gemPrice).Dump(),
+              std::to_string(gemPrice));
 }
 
 }  // namespace VarnikTowerDefence

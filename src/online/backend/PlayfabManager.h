@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game.h"
-#include "Backend.h"
+#include "data/Game.h"
+#include "platform/Backend.h"
 
 namespace VarnikTowerDefence {
 

@@ -1,8 +1,8 @@
-#include "PlayfabManager.h"
+#include "online/backend/PlayfabManager.h"
 
-#include "PlayfabConvertor.h"
-#include "Purchaser.h"
-#include "Registry.h"
+#include "online/backend/PlayfabConvertor.h"
+#include "online/purchases/Purchaser.h"
+#include "platform/Registry.h"
 
 namespace VarnikTowerDefence {
 
@@ -15,7 +15,8 @@ void PlayfabManager::GetCatalogBundleItems() {
         try {
             for (const CatalogItem& item : items) {
                 if (!item.Bundle) continue;
-                item.ItemId.starts_with("starterpack") || item.ItemId.starts_with("pack") ? UpdatePackItem(item) : UpdateGemItem(item);
+                item.ItemId.starts_with("starterpack") || item.ItemId.starts_with("pack") ? UpdatePackItem(item)
+                                                                                          : UpdateGemItem(item);
             }
             mCatalogItemsFilled = true;
             Log::Info("Bundle items done.");
@@ -37,11 +38,13 @@ void PlayfabManager::UpdatePackItem(const CatalogItem& catalogItem) {
     const std::vector<std::string>& ids = *catalogItem.Bundle->Items;
     for (std::set<std::string> seen; const std::string& id : ids) {
         if (!seen.insert(id).second) continue;
-        if (auto item = PlayfabConvertor::GetPlayfabItem(id, static_cast<int>(std::ranges::count(ids, id)))) pack.Items.push_back(std::move(item));
+        if (auto item = PlayfabConvertor::GetPlayfabItem(id, static_cast<int>(std::ranges::count(ids, id))))
+            pack.Items.push_back(std::move(item));
     }
     for (const auto& [code, currency] : {std::pair{GemStr, CurrencyType::Gem}, {CopperStr, CurrencyType::Copper}})
         if (catalogItem.Bundle->Currencies.contains(code))
-            pack.Items.push_back(PlayfabConvertor::GetPlayfabItemWithCurrency(currency, catalogItem.Bundle->Currencies.at(code)));
+            pack.Items.push_back(
+                PlayfabConvertor::GetPlayfabItemWithCurrency(currency, catalogItem.Bundle->Currencies.at(code)));
     Purchaser::Instance->UpdateConsumablePack(catalogItem.ItemId, std::move(pack));
 }
 

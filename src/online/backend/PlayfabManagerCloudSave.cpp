@@ -1,16 +1,17 @@
-#include "PlayfabManager.h"
+#include "online/backend/PlayfabManager.h"
 
-#include "CloudSaveConfirmationUI.h"
-#include "SaveLoadManager.h"
-#include "Utility.h"
-#include "TransactionManager.h"
-#include "Registry.h"
+#include "data/save/CloudSaveConfirmationUI.h"
+#include "data/save/SaveLoadManager.h"
+#include "data/util/Utility.h"
+#include "online/backend/TransactionManager.h"
+#include "platform/Registry.h"
 
 namespace VarnikTowerDefence {
 
 void PlayfabManager::WriteCloudCopy(const std::string& text, const char* doneLine, const char* errorTag) {
     if (!IsLoggedIn() || text.empty()) return;
-    Platform::Get<Platform::Backend>().WriteUserData({{SaveGameTitle, text}}, [doneLine] { Log::Info(doneLine); }, Reporting(errorTag));
+    Platform::Get<Platform::Backend>().WriteUserData(
+        {{SaveGameTitle, text}}, [doneLine] { Log::Info(doneLine); }, Reporting(errorTag));
 }
 
 // Until the answer to its login is handled, nobody knows whether the account has a copy to protect.
@@ -18,11 +19,14 @@ void PlayfabManager::SetSaveGameData(const std::string& saveDataJsonStr) {
     if (mIsAuthenticated) WriteCloudCopy(saveDataJsonStr, "Successfully updated user data", "Set Save data.");
 }
 
-void PlayfabManager::DeleteSaveGameData() { WriteCloudCopy(NullJsonStr, "Successfully deleted user save data", "Delete save data."); }
+void PlayfabManager::DeleteSaveGameData() {
+    WriteCloudCopy(NullJsonStr, "Successfully deleted user save data", "Delete save data.");
+}
 
 void PlayfabManager::LoadCloudSaveProcedure() {
     try {
-        Platform::Get<Platform::Backend>().ReadUserData([this](const Platform::UserData& data) { OfferCloudCopy(data); }, Reporting("Get save data."));
+        Platform::Get<Platform::Backend>().ReadUserData(
+            [this](const Platform::UserData& data) { OfferCloudCopy(data); }, Reporting("Get save data."));
     } catch (const std::exception& error) {
         Log::Error(std::string("Error getting save file: ") + error.what());
     }
@@ -36,7 +40,8 @@ void PlayfabManager::OfferCloudCopy(const Platform::UserData& data) {
     const std::string& text = entry->second;
     auto copy = text.empty() || text == NullJsonStr ? std::nullopt : SaveLoadManager::GetSaveDataFromJson(text);
     if (!copy || copy->SaveVersion != SaveLoadManager::SaveVersion) return saves.ResetCloudSaveFlag();
-    CloudSaveConfirmationUI::Instance->Open(std::move(*copy), [this](bool result, const SaveData& offered) { CloudSaveConfirmResult(result, offered); });
+    CloudSaveConfirmationUI::Instance->Open(
+        std::move(*copy), [this](bool result, const SaveData& offered) { CloudSaveConfirmResult(result, offered); });
 }
 
 void PlayfabManager::CloudSaveConfirmResult(bool result, const SaveData& saveData) {

@@ -1,9 +1,9 @@
-#include "PlayfabManager.h"
+#include "online/backend/PlayfabManager.h"
 
-#include "CurrencyManager.h"
-#include "SaveLoadManager.h"
-#include "TransactionManager.h"
-#include "Registry.h"
+#include "data/CurrencyManager.h"
+#include "data/save/SaveLoadManager.h"
+#include "online/backend/TransactionManager.h"
+#include "platform/Registry.h"
 
 namespace VarnikTowerDefence {
 
@@ -24,11 +24,13 @@ TransactionType KindOf(CurrencyType currency, TransactionType ofGems, Transactio
 }  // namespace
 
 void PlayfabManager::CurrencyAdd(CurrencyType currencyType, int amount, Result result, bool useTransaction) {
-    ChangeCurrency(KindOf(currencyType, TransactionType::AddGem, TransactionType::AddCopper), amount, std::move(result), useTransaction);
+    ChangeCurrency(KindOf(currencyType, TransactionType::AddGem, TransactionType::AddCopper), amount, std::move(result),
+                   useTransaction);
 }
 
 void PlayfabManager::CurrencySubtract(CurrencyType currencyType, int amount, Result result, bool useTransaction) {
-    ChangeCurrency(KindOf(currencyType, TransactionType::SubtractGem, TransactionType::SubtractCopper), amount, std::move(result), useTransaction);
+    ChangeCurrency(KindOf(currencyType, TransactionType::SubtractGem, TransactionType::SubtractCopper), amount,
+                   std::move(result), useTransaction);
 }
 
 void PlayfabManager::ChangeCurrency(TransactionType tType, int amount, Result result, bool useTransaction) {
@@ -67,11 +69,13 @@ void PlayfabManager::GetCurrencies(Result onSynchCompleted) {
 }
 
 void PlayfabManager::FixGem(int gem) {
-    FixBalance(gem, SaveLoadManager::Instance->SaveData()->OfflineCurrency.GemAmount, TransactionType::AddGem, "Fixed Gem Balance: ");
+    FixBalance(gem, SaveLoadManager::Instance->SaveData()->OfflineCurrency.GemAmount, TransactionType::AddGem,
+               "Fixed Gem Balance: ");
 }
 
 void PlayfabManager::FixCopper(int copper) {
-    FixBalance(copper, SaveLoadManager::Instance->SaveData()->OfflineCurrency.CopperAmount, TransactionType::AddCopper, "Fixed Copper Balance: ");
+    FixBalance(copper, SaveLoadManager::Instance->SaveData()->OfflineCurrency.CopperAmount, TransactionType::AddCopper,
+               "Fixed Copper Balance: ");
 }
 
 void PlayfabManager::ResetCurrencies() {

@@ -1,11 +1,11 @@
-#include "TransactionManager.h"
+#include "online/backend/TransactionManager.h"
 
-#include "SaveLoadManager.h"
-#include "Record.h"
-#include "PlayfabManager.h"
-#include "Files.h"
-#include "Preferences.h"
-#include "Registry.h"
+#include "data/save/SaveLoadManager.h"
+#include "engine/data/Record.h"
+#include "online/backend/PlayfabManager.h"
+#include "platform/Files.h"
+#include "platform/Preferences.h"
+#include "platform/Registry.h"
 
 namespace VarnikTowerDefence {
 
@@ -25,13 +25,18 @@ BOOST_DESCRIBE_STRUCT(Journal, (), (Changes))
 
 Journal gJournal;
 
-bool IsOfGems(TransactionType type) { return type == TransactionType::AddGem || type == TransactionType::SubtractGem; }
-bool IsAddition(TransactionType type) { return type == TransactionType::AddGem || type == TransactionType::AddCopper; }
+bool IsOfGems(TransactionType type) {
+    return type == TransactionType::AddGem || type == TransactionType::SubtractGem;
+}
+bool IsAddition(TransactionType type) {
+    return type == TransactionType::AddGem || type == TransactionType::AddCopper;
+}
 
 // In the same flush as the wallet and the queue.
 void StoreJournal() {
     SaveLoadManager& saves = *SaveLoadManager::Instance;
-    saves.StoreWithNextSave(TransactionManager::JournalKey, gJournal.Changes.empty() ? std::nullopt : std::optional(Record::Write(gJournal)));
+    saves.StoreWithNextSave(TransactionManager::JournalKey,
+                            gJournal.Changes.empty() ? std::nullopt : std::optional(Record::Write(gJournal)));
     saves.RequestSave();
 }
 
@@ -39,7 +44,8 @@ void Conclude(const std::string& id, const Platform::BackendError* error, bool s
     const auto change = std::ranges::find(gJournal.Changes, id, &SentChange::Id);
     if (change == gJournal.Changes.end()) return;
     const bool queued = error != nullptr;
-    if (std::exchange(change->Queued, queued) != queued) TransactionManager::Add(change->Type, queued ? change->Amount : -change->Amount);
+    if (std::exchange(change->Queued, queued) != queued)
+        TransactionManager::Add(change->Type, queued ? change->Amount : -change->Amount);
     // Its id is kept for as long as the backend may have applied it.
     if (!error || !(error->Unanswered || sentBefore)) gJournal.Changes.erase(change);
     StoreJournal();
@@ -56,13 +62,16 @@ void Transmit(const SentChange& change, bool sentBefore, const std::function<voi
         PlayfabManager::Instance->HandleError(error, IsAddition(change.Type) ? "Currency add." : "Currency subtract.");
     };
     const auto send = IsAddition(change.Type) ? &Platform::Backend::AddCurrency : &Platform::Backend::SubtractCurrency;
-    (Platform::Get<Platform::Backend>().*send)(change.Id, IsOfGems(change.Type) ? PlayfabManager::GemStr : PlayfabManager::CopperStr, change.Amount, done, failed);
+    (Platform::Get<Platform::Backend>().*send)(
+        change.Id, IsOfGems(change.Type) ? PlayfabManager::GemStr : PlayfabManager::CopperStr, change.Amount, done,
+        failed);
 }
 
 // What is queued, less what the journal will send under its own ids.
 int Replayable(int queued, bool ofGems) {
     for (const SentChange& change : gJournal.Changes)
-        if (change.Queued && IsOfGems(change.Type) == ofGems) queued = SaturatingSubtract(queued, IsAddition(change.Type) ? change.Amount : -change.Amount);
+        if (change.Queued && IsOfGems(change.Type) == ofGems)
+            queued = SaturatingSubtract(queued, IsAddition(change.Type) ? change.Amount : -change.Amount);
     return queued;
 }
 
@@ -70,12 +79,16 @@ int Replayable(int queued, bool ofGems) {
 
 void TransactionManager::BeginRun() {
     gJournal = Record::Read<Journal>(Platform::Get<Platform::Preferences>().Get(JournalKey)).value_or(Journal{});
-    std::erase_if(gJournal.Changes, [](const SentChange& change) { return change.Amount < 0 || change.Type == TransactionType::None || !IsMember(change.Type); });
+    std::erase_if(gJournal.Changes, [](const SentChange& change) {
+        return change.Amount < 0 || change.Type == TransactionType::None || !IsMember(change.Type);
+    });
     OnOfflineSyncCompleted = {};
     mSyncOncePerSession = false;
 }
 
-void TransactionManager::Add(TransactionType tType, int amount) { SaveLoadManager::Instance->StoreTransaction(tType, amount); }
+void TransactionManager::Add(TransactionType tType, int amount) {
+    SaveLoadManager::Instance->StoreTransaction(tType, amount);
+}
 
 void TransactionManager::Send(TransactionType tType, int amount, bool queued, std::function<void(bool)> result) {
     gJournal.Changes.push_back({Platform::Files::NewSecret(), tType, amount, queued});
@@ -100,7 +113,8 @@ void TransactionManager::ForgetUnanswered() {
 int TransactionManager::UnderWay(CurrencyType currency) {
     int sum = 0;
     for (const SentChange& change : gJournal.Changes)
-        if (!change.Queued && IsOfGems(change.Type) == (currency == CurrencyType::Gem)) sum = SaturatingAdd(sum, IsAddition(change.Type) ? change.Amount : -change.Amount);
+        if (!change.Queued && IsOfGems(change.Type) == (currency == CurrencyType::Gem))
+            sum = SaturatingAdd(sum, IsAddition(change.Type) ? change.Amount : -change.Amount);
     return sum;
 }
 
@@ -124,7 +138,9 @@ void TransactionManager::SendTransaction(TransactionType tType, int amount) {
     amount = SaturatingInt(std::abs(static_cast<double>(amount)));
     const CurrencyType currency = IsOfGems(tType) ? CurrencyType::Gem : CurrencyType::Copper;
     const auto finished = [=](bool sent) {
-        if (sent) Log::Info(fmt::format("Offline transaction: ({} {}):{}", IsAddition(tType) ? "Add" : "Subtract", NameOf(currency), amount));
+        if (sent)
+            Log::Info(fmt::format("Offline transaction: ({} {}):{}", IsAddition(tType) ? "Add" : "Subtract",
+                                  NameOf(currency), amount));
         (IsOfGems(tType) ? mGemSynched : mCopperSynched) = true;
         OfflineSyncCallback();
     };

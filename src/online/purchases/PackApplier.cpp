@@ -1,6 +1,6 @@
-#include "PackApplier.h"
+#include "online/purchases/PackApplier.h"
 
-#include "CurrencyManager.h"
+#include "data/CurrencyManager.h"
 
 namespace VarnikTowerDefence {
 

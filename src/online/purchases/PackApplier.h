@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game.h"
-#include "PlayfabPack.h"
+#include "data/Game.h"
+#include "online/purchases/PlayfabPack.h"
 
 namespace VarnikTowerDefence {
 

@@ -1,16 +1,16 @@
-#include "PackOfferManager.h"
+#include "online/purchases/PackOfferManager.h"
 
-#include "CoreGameController.h"
-#include "StageController.h"
-#include "metaManager.h"
-#include "SaveLoadManager.h"
-#include "TimeManager.h"
-#include "Content.h"
-#include "BottomMenuUI.h"
-#include "Purchaser.h"
-#include "MiniOfferUI.h"
-#include "PackOfferPopup.h"
-#include "StoreUI.h"
+#include "battle/CoreGameController.h"
+#include "battle/StageController.h"
+#include "data/balance/metaManager.h"
+#include "data/save/SaveLoadManager.h"
+#include "data/time/TimeManager.h"
+#include "engine/data/Content.h"
+#include "hud/menu/BottomMenuUI.h"
+#include "online/purchases/Purchaser.h"
+#include "screens/store/MiniOfferUI.h"
+#include "screens/store/PackOfferPopup.h"
+#include "screens/store/StoreUI.h"
 
 namespace VarnikTowerDefence {
 
@@ -18,9 +18,15 @@ namespace {
 
 constexpr int SecondsPerHour = 3600;
 
-const PackData& SavedPacks() { return SaveLoadManager::Instance->SaveData()->PackDat; }
-TimedJob& SleepJob() { return *TimeManager::Instance->GetTimedJob(TimedJobType::PackSleep); }
-PackType PackOf(const ConsumableItem* product) { return product ? product->PackT : PackType::none; }
+const PackData& SavedPacks() {
+    return SaveLoadManager::Instance->SaveData()->PackDat;
+}
+TimedJob& SleepJob() {
+    return *TimeManager::Instance->GetTimedJob(TimedJobType::PackSleep);
+}
+PackType PackOf(const ConsumableItem* product) {
+    return product ? product->PackT : PackType::none;
+}
 
 const ConsumableItem* FilledProduct(PackType pack) {
     const ConsumableItem* product = Purchaser::Instance->GetConsumablePackItem(pack);
@@ -30,7 +36,8 @@ const ConsumableItem* FilledProduct(PackType pack) {
 }  // namespace
 
 void PackOfferManager::Build() {
-    for (const Content& row : Content::Load("content/offers.json").List()) POffers.OfferList.push_back({row["PType"].Enum<PackType>(), row["MinStage"].Int()});
+    for (const Content& row : Content::Load("content/offers.json").List())
+        POffers.OfferList.push_back({row["PType"].Enum<PackType>(), row["MinStage"].Int()});
     std::ranges::stable_sort(POffers.OfferList, std::greater{}, &PackOfferData::MinStage);
 }
 
@@ -52,13 +59,18 @@ void PackOfferManager::InitTimedJobs() {
     if (mPackOfferTimedJob->IsCompleted()) OnPackTimerCompleted();
 }
 
-bool PackOfferManager::IsAlreadyPurchased(PackType packT) { return std::ranges::count(SavedPacks().PurchasedPacks, packT) > 0; }
+bool PackOfferManager::IsAlreadyPurchased(PackType packT) {
+    return std::ranges::count(SavedPacks().PurchasedPacks, packT) > 0;
+}
 
-bool PackOfferManager::IsNoOfferTimePeriod() { return !SleepJob().IsCompleted(); }
+bool PackOfferManager::IsNoOfferTimePeriod() {
+    return !SleepJob().IsCompleted();
+}
 
 PackType PackOfferManager::FindBestPack(PackType excludeType, bool includePurchased) const {
     for (const auto& [pack, minStage] : POffers.OfferList)
-        if (pack != excludeType && minStage <= StageController::Instance->MaxStage() && FilledProduct(pack) && (includePurchased || !IsAlreadyPurchased(pack)))
+        if (pack != excludeType && minStage <= StageController::Instance->MaxStage() && FilledProduct(pack) &&
+            (includePurchased || !IsAlreadyPurchased(pack)))
             return pack;
     return PackType::none;
 }
@@ -95,14 +107,18 @@ void PackOfferManager::TryShowOffer() {
 }
 
 void PackOfferManager::TryShowOfferPopup(const ConsumableItem* packOffer) {
-    if (std::exchange(mLastPackOfferType, packOffer->PackT) != packOffer->PackT) PackOfferPopup::Instance->Open(packOffer);
+    if (std::exchange(mLastPackOfferType, packOffer->PackT) != packOffer->PackT)
+        PackOfferPopup::Instance->Open(packOffer);
 }
 
-void PackOfferManager::TryShowMiniOfferUI(const ConsumableItem* packOffer, bool isVisible) { MiniOfferUI::Instance->SetVisible(packOffer, isVisible); }
+void PackOfferManager::TryShowMiniOfferUI(const ConsumableItem* packOffer, bool isVisible) {
+    MiniOfferUI::Instance->SetVisible(packOffer, isVisible);
+}
 
 void PackOfferManager::OnWavePassed(int, int) {
     const int wave = StageController::Instance->WaveIndex();
-    if (BottomMenuUI::Instance->IsStoreUnlocked() && wave > 1 && wave != metaManager::current->getWaveCount()) TryShowOffer();
+    if (BottomMenuUI::Instance->IsStoreUnlocked() && wave > 1 && wave != metaManager::current->getWaveCount())
+        TryShowOffer();
 }
 
 void PackOfferManager::OnPackTimerCompleted() {
@@ -112,7 +128,8 @@ void PackOfferManager::OnPackTimerCompleted() {
 }
 
 void PackOfferManager::RestartPackSleepTimer() {
-    SleepJob().Restart(SaturatingMultiply(metaManager::current->getIntMeta("global:packOfferSleepHour"), SecondsPerHour));
+    SleepJob().Restart(
+        SaturatingMultiply(metaManager::current->getIntMeta("global:packOfferSleepHour"), SecondsPerHour));
 }
 
 }  // namespace VarnikTowerDefence

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game.h"
+#include "data/Game.h"
 
 namespace VarnikTowerDefence {
 

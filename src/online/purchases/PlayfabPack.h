@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Game.h"
-#include "CardManager.h"
-#include "ItemManager.h"
+#include "data/Game.h"
+#include "progression/cards/CardManager.h"
+#include "progression/items/ItemManager.h"
 
 namespace VarnikTowerDefence {
 
@@ -17,7 +17,8 @@ protected:
 };
 
 struct CardPackItem : PackItem {
-    CardPackItem(std::string cardId, int amount) : PackItem(PackItemType::Card), CardId(std::move(cardId)), Amount(amount) {}
+    CardPackItem(std::string cardId, int amount)
+        : PackItem(PackItemType::Card), CardId(std::move(cardId)), Amount(amount) {}
     CardInfo* Info() const { return CardManager::Instance->GetCardByID(CardId); }
 
     std::string CardId;
@@ -25,7 +26,8 @@ struct CardPackItem : PackItem {
 };
 
 struct ItemPackItem : PackItem {
-    ItemPackItem(VarnikTowerDefence::ItemType kind, int amount) : PackItem(PackItemType::Item), Kind(kind), Amount(amount) {}
+    ItemPackItem(VarnikTowerDefence::ItemType kind, int amount)
+        : PackItem(PackItemType::Item), Kind(kind), Amount(amount) {}
     ItemInfo* Info() const { return ItemManager::Instance->GetItem(Kind); }
 
     VarnikTowerDefence::ItemType Kind;
@@ -35,8 +37,11 @@ struct ItemPackItem : PackItem {
 // Only the amount of its own currency is set.
 struct CurrencyPackItem : PackItem {
     CurrencyPackItem(CurrencyType type, int amount)
-        : PackItem(PackItemType::Currency), CType(type), CopperAmount(type == CurrencyType::Copper ? amount : 0),
-          GemAmount(type == CurrencyType::Gem ? amount : 0), GoldAmount(type == CurrencyType::Gold ? amount : 0) {}
+        : PackItem(PackItemType::Currency),
+          CType(type),
+          CopperAmount(type == CurrencyType::Copper ? amount : 0),
+          GemAmount(type == CurrencyType::Gem ? amount : 0),
+          GoldAmount(type == CurrencyType::Gold ? amount : 0) {}
 
     CurrencyType CType;
     int CopperAmount, GemAmount;

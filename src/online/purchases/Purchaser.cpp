@@ -1,9 +1,9 @@
-#include "Purchaser.h"
+#include "online/purchases/Purchaser.h"
 
-#include "SaveLoadManager.h"
-#include "AnalyticsManager.h"
-#include "Registry.h"
-#include "TransactionPopup.h"
+#include "data/save/SaveLoadManager.h"
+#include "online/AnalyticsManager.h"
+#include "platform/Registry.h"
+#include "screens/store/TransactionPopup.h"
 
 namespace VarnikTowerDefence {
 
@@ -33,9 +33,11 @@ void Purchaser::Init() {
 }
 
 void Purchaser::PreInit() {
-    for (int tier = 0; const char* id : GemStoreIds) mConsumableList.push_back({id, ConsumableType::Gem, static_cast<GemTierType>(++tier)});
+    for (int tier = 0; const char* id : GemStoreIds)
+        mConsumableList.push_back({id, ConsumableType::Gem, static_cast<GemTierType>(++tier)});
     for (const PackType pack : MembersOf<PackType>())
-        if (pack != PackType::none) mConsumableList.push_back({NameOf(pack), ConsumableType::Pack, GemTierType::None, pack});
+        if (pack != PackType::none)
+            mConsumableList.push_back({NameOf(pack), ConsumableType::Pack, GemTierType::None, pack});
 }
 
 Routine Purchaser::InitializePurchasing() {
@@ -44,7 +46,8 @@ Routine Purchaser::InitializePurchasing() {
     for (const ConsumableItem& item : mConsumableList) ids.push_back(item.StoreId);
     while (!IsInitialized()) {
         Log::Info("Initializing IAP...");
-        Platform::Get<Platform::AppStore>().Initialize(ids, [this](const auto& products) { OnInitialized(products); }, OnInitializeFailed);
+        Platform::Get<Platform::AppStore>().Initialize(
+            ids, [this](const auto& products) { OnInitialized(products); }, OnInitializeFailed);
         co_await RealSeconds(RetrySeconds);
     }
 }
@@ -60,12 +63,15 @@ void Purchaser::OnInitialized(const std::vector<StoreProduct>& products) {
     Log::Info("IAP initialized.");
 }
 
-void Purchaser::OnInitializeFailed(const std::string& reason) { Log::Info("IAP initialize failed: " + reason); }
+void Purchaser::OnInitializeFailed(const std::string& reason) {
+    Log::Info("IAP initialize failed: " + reason);
+}
 
 // The fonts lack the lira's sign.
 std::string Purchaser::CurrencySymbolFixer(std::string text) {
     constexpr std::string_view lira = "₺";
-    for (std::size_t at = text.find(lira); at != std::string::npos; at = text.find(lira)) text.replace(at, lira.size(), "TL");
+    for (std::size_t at = text.find(lira); at != std::string::npos; at = text.find(lira))
+        text.replace(at, lira.size(), "TL");
     return text;
 }
 
@@ -117,8 +123,9 @@ void Purchaser::BuyProductID(const std::string& storeId) {
     if (product == mProducts->end() || !product->Available || !item || !item->IsFilled())
         return BuyFailed("Item not found or not available for purchase.", storeId);
     Log::Info(fmt::format("Purchasing...: '{}'", storeId));
-    Platform::Get<Platform::AppStore>().Purchase(storeId, [this, bought = *product] { ProcessPurchase(bought); },
-                                                 [this, storeId](const std::string& reason) { OnPurchaseFailed(storeId, reason); });
+    Platform::Get<Platform::AppStore>().Purchase(
+        storeId, [this, bought = *product] { ProcessPurchase(bought); },
+        [this, storeId](const std::string& reason) { OnPurchaseFailed(storeId, reason); });
 }
 
 void Purchaser::ProcessPurchase(const StoreProduct& product) {
@@ -126,12 +133,13 @@ void Purchaser::ProcessPurchase(const StoreProduct& product) {
     if (!item) return BuyFailed("Product not found.", product.Id);
     CallBuyCallback(true, item, "");
     SaveLoadManager::Instance->ForceSave();
-    AnalyticsManager::Instance->onIAPPurchased(item->StoreId);
-    AnalyticsManager::Instance->onIAPEvent(item->StoreId, static_cast<float>(product.Price), product.CurrencyCode);
+    AnalyticsManager::Current->onIAPPurchased(item->StoreId);
+    AnalyticsManager::Current->onIAPEvent(item->StoreId, static_cast<float>(product.Price), product.CurrencyCode);
 }
 
 void Purchaser::OnPurchaseFailed(const std::string& storeId, const std::string& reason) {
-    BuyFailed("Purchase failed: " + reason, fmt::format("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", storeId, reason));
+    BuyFailed("Purchase failed: " + reason,
+              fmt::format("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", storeId, reason));
 }
 
 void Purchaser::BuyFailed(const std::string& errorInfo, const std::string& extraInfo) {

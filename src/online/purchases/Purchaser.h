@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Game.h"
-#include "PlayfabPack.h"
-#include "AppStore.h"
+#include "data/Game.h"
+#include "online/purchases/PlayfabPack.h"
+#include "platform/AppStore.h"
 
 namespace VarnikTowerDefence {
 

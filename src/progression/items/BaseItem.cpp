@@ -4,7 +4,7 @@
 #include "data/save/SaveLoadManager.h"
 #include "hud/menu/BottomMenuUI.h"
 #include "online/AnalyticsManager.h"
-#include "online/PlayfabManager.h"
+#include "online/backend/PlayfabManager.h"
 #include "progression/items/ItemManager.h"
 #include "screens/items/GlobalItemUI.h"
 #include "world/lands/MapManager.h"
