@@ -1,0 +1,43 @@
+#include "RulesTest.h"
+#include "StageController.h"
+
+namespace VarnikTowerDefence {
+namespace {
+
+using Stages = RulesTest;
+
+TEST_F(Stages, WonWavesLeadToTheBossAndOnToTheNextStage) {
+    StartRules();
+    StageController& stages = *StageController::Instance;
+    std::string heard;
+    stages.OnStagePassed.Subscribe(&stages, [&](int stage, int level) {
+        heard += fmt::format("stage {}/{}, saved {}; ", stage, level, Saved().StageDat.MaxWave);
+    });
+    stages.OnWavePassed.Subscribe(&stages, [&](int stage, int level) { heard += fmt::format("wave {}/{}; ", stage, level); });
+
+    stages.Init(3, 3, 5);
+    stages.OnStageWaveSucceed();
+    EXPECT_TRUE(stages.CurrentStage.IsLastWaveBeforeBoss && !stages.CurrentStage.OnBossWave);
+    stages.OnStageWaveSucceed();
+    EXPECT_TRUE(stages.CurrentStage.OnBossWave);
+    stages.OnStageWaveSucceed();
+    EXPECT_EQ(heard, "wave 3/14; wave 3/15; stage 4/16, saved 16; wave 4/16; ");
+
+    stages.Init(1, 9, 5);
+    EXPECT_TRUE(stages.CurrentStage.OnBossWave);
+    stages.OnStageWaveSucceed();
+    EXPECT_EQ(Saved().StageDat.StageIndex, 2);
+    EXPECT_EQ(stages.MaxStage(), 4);
+}
+
+TEST_F(Stages, AMultipleOfFiveIsTheEarlierStagesBoss) {
+    StartRules();
+    for (const auto& [level, stage, wave] : {std::array{1, 1, 1}, {10, 2, 5}, {11, 3, 1}}) {
+        std::pair<int, int> split;
+        StageController::CalculateStageAndWave(level, split.first, split.second);
+        EXPECT_EQ(split, std::pair(stage, wave));
+    }
+}
+
+}  // namespace
+}  // namespace VarnikTowerDefence

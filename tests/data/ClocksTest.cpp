@@ -1,0 +1,142 @@
+#include "EntityManager.h"
+#include "OfflineManager.h"
+#include "RulesTest.h"
+#include "TimeManager.h"
+
+namespace VarnikTowerDefence {
+namespace {
+
+class Jobs : public RulesTest {
+protected:
+    TimedJob& Watch(TimedJobType type) {
+        TimedJob& job = *TimeManager::Instance->GetTimedJob(type);
+        job.OnClockTick.Subscribe(&job, [this](int, const std::string& text) { mHeard.push_back(text); });
+        job.OnCompleted.Subscribe(&job, [this] { mHeard.emplace_back("done"); });
+        return job;
+    }
+    using Heard = std::vector<std::string>;
+
+    Heard mHeard;
+};
+
+TEST_F(Jobs, TickDownToZeroInRealTimeAndCompleteOnce) {
+    StartRules();
+    Time::SetScale(4);
+    Watch(TimedJobType::DailyDeal).Start();
+    EXPECT_EQ(mHeard, Heard{"25:00:00"});
+    TimeManager::Instance->GetTimedJob(TimedJobType::DailyDeal)->Restart(2);
+    Pass(6);
+    EXPECT_EQ(mHeard, (Heard{"25:00:00", "00:00:02", "00:00:01", "00:00:00", "done"}));
+}
+
+TEST_F(Jobs, AHandlerMayRestartTheJobAndOneClockRuns) {
+    StartRules();
+    TimedJob& job = Watch(TimedJobType::FreeChest);
+    job.OnCompleted.Subscribe(&job, [&] { job.Restart(true); });
+    job.InstantFinish();
+    Pass(3.5);
+    EXPECT_EQ(mHeard, (Heard{"00:00:00", "done", "00:00:59", "00:00:58", "00:00:57"}));
+}
+
+TEST_F(Jobs, RunOnWhileTheGameIsMinimisedOrClosed) {
+    StartRules();
+    Watch(TimedJobType::FreeChest);
+    Away(100);
+    Pass(2);
+    EXPECT_EQ(mHeard, Heard{"done"});
+
+    Crash();
+    mPlatform.Time.Advance(600);
+    StartRules();
+    EXPECT_NEAR(TimeManager::Instance->GetTimedJob(TimedJobType::MineGem1)->GetRemainingSeconds(), 1200 - 702, 1);
+    EXPECT_TRUE(Watch(TimedJobType::MineCoppper1).IsCompleted());
+    Pass(2);
+    EXPECT_EQ(mHeard, Heard{"done"});
+}
+
+TEST_F(Jobs, SlowFramesDoNotPutTheClockBehind) {
+    StartRules();
+    Watch(TimedJobType::FreeChest);
+    for (int frame = 0; frame < 90; ++frame) {
+        mPlatform.Time.Advance(0.7);
+        Scene::Step();
+    }
+    EXPECT_EQ(mHeard.back(), "done");
+}
+
+// At a boss and without towers an absence earns nothing, so it shows in the boosts alone.
+class Absence : public RulesTest {
+protected:
+    static constexpr int BoostSeconds = 1'000'000;
+
+    void SetUp() override {
+        StartRules();
+        Saves().SetGamePhase(GamePhase::GameStart);
+        Saves().SetStageData(1, 5, 5);
+        Saves().SetDoubleBoostTime(DoubleBoostType::Gold, BoostSeconds);
+        Saves().TrySave();
+        Launch();
+    }
+    void Launch() {
+        StartRules([] { Scene::Add<EntityManager>("Towers"); });
+        OfflineManager::Instance->Init();
+    }
+    void DieAndLaunchAfter(double seconds) {
+        Crash();
+        mPlatform.Time.Advance(seconds);
+        Launch();
+    }
+    int SecondsCounted() {
+        Pass(1.1);
+        return BoostSeconds - Saved().BoostDat.DoubleGoldTime;
+    }
+};
+
+TEST_F(Absence, CountsOnlyBeyondThreeMinutesAndOnlyOnce) {
+    Away(180);
+    EXPECT_EQ(SecondsCounted(), 0);
+    Scene::Pause();
+    EXPECT_EQ(mPlatform.Stored.Flushed["DateSaveStr"], std::to_string(mPlatform.Time.Date + (std::int64_t{1} << 62)));
+    EXPECT_EQ(Saves().OfflineSaveData()->OfflineTime.GoldBoostMinutes, BoostSeconds / 60);
+    mPlatform.Time.Advance(181);
+    Scene::Resume();
+    OfflineManager::Instance->CompareTime();
+    EXPECT_EQ(SecondsCounted(), 181);
+}
+
+TEST_F(Absence, IsNotCountedAgainAfterACrash) {
+    Away(1000);
+    EXPECT_EQ(SecondsCounted(), 1000);
+    Saves().TrySave();
+    DieAndLaunchAfter(5);
+    EXPECT_EQ(SecondsCounted(), 1000);
+}
+
+TEST_F(Absence, SurvivesClosingAMinimisedGame) {
+    Scene::Pause();
+    mPlatform.Time.Advance(1000);
+    Scene::Quit();
+    DieAndLaunchAfter(500);
+    EXPECT_EQ(SecondsCounted(), 1500);
+}
+
+TEST_F(Absence, SurvivesQuittingBeforeStartUpHasComparedIt) {
+    Scene::Quit();
+    Crash();
+    mPlatform.Time.Advance(1000);
+    LoadScene(AddRules);
+    Scene::Quit();
+    DieAndLaunchAfter(0);
+    EXPECT_EQ(SecondsCounted(), 1000);
+}
+
+TEST_F(Absence, AnUnreadableTimeIsNoAbsence) {
+    Scene::Pause();
+    mPlatform.Stored.Set("DateSaveStr", "12 o'clock");
+    Scene::Resume();
+    EXPECT_EQ(SecondsCounted(), 0);
+    EXPECT_TRUE(Logged("Invalid time format: 12 o'clock"));
+}
+
+}  // namespace
+}  // namespace VarnikTowerDefence

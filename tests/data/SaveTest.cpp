@@ -1,0 +1,255 @@
+#include "CloudSaveConfirmationUI.h"
+#include "CoreGameController.h"
+#include "CurrencyManager.h"
+#include "RulesTest.h"
+#include "SaveFormat.h"
+#include "StageController.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Node.h"
+
+namespace VarnikTowerDefence {
+namespace {
+
+// Saves in this form are on players' devices and in the cloud.
+const std::string FullSave =
+    R"({"SaveVersion":"Save_v1.2","BuildVersion":"22.02.2018","SaveVersionId":1,"LoadCloudSave":true,)"
+    R"("IsFirstRun":false,"CurrentQuestIndex":3,"OpenedChestCount":4,"HasMadePrestige":true,"HasBalloonFlied":true,)"
+    R"("HasCardsSelected":true,"RewardedGemVideo":{"WatchVideoEpochTime":5,"LastOpenEpochTime":6,"WatchCount":2},)"
+    R"("BoostDat":{"DoubleDamageTime":7,"DoubleGoldTime":8,"DoubleAttackSpeedTime":9},"PData":{"CurrentGamePhase":5},)"
+    R"("StageDat":{"MaxStage":30,"MaxWave":148,"StageIndex":12,"WaveIndex":3},)"
+    R"("CurData":{"Gold":1.2345678901234567e+200,"Orb":0.1,"Copper":11,"Gem":2147483647},)"
+    R"("CardClass":{"RangerClassLevel":2,"SupportClassLevel":3,"HeavyClassLevel":4,"DragonClassLevel":5,)"
+    R"("SlasherClassLevel":6},"TutData":{"BuildTower":true,"UpgradeTower":false,"SecondUpgradeTower":true,)"
+    R"("Prestige":true,"GoldStole":true,"Swipe":true,"SecondTowerBuild":true,"CardUpgrade":true,)"
+    R"("GotoVillageFirstTime":true,"GlobalItemUI":true,"GlobalCardUpgradeUI":true,"PrestigeInstructor":true},)"
+    R"("DailyDeal":{"CardIds":["a","b"],"PurchasedCards":["b"]},"OfflineCurrency":{"GemAmount":-5,"CopperAmount":6},)"
+    R"("Player":{"PlayfabId":"A\"1"},"World":{"Inited":true,"Maps":[{"Id":3,"MapMode":1,"MapObjects":[{"MapObjectT":5,)"
+    R"("CraftingItem":8,"Level":2,"IsNew":false,"IsSoftUnlocked":true,"IsLocked":false}],"IsPopupShowed":true,)"
+    R"("IsPrestigeHelpShowed":true}]},"GlobalMetas":[{"MetaType":1,"Level":2}],)"
+    R"("Towers":[{"Id":6,"Type":17,"Level":40}],"TowerPoints":[{"Id":6,"Unlocked":true}],"Chests":[{"Wave":55}],)"
+    R"("Cards":[{"Id":"retired","Unlocked":true,"Level":2,"Amount":9}],)"
+    R"("Items":[{"Id":"i","Unlocked":true,"Level":1,"Amount":2,"PreAmount":3,"EpochTime":4}],)"
+    R"("SelectedCards":[{"Id":"a"}],"TimedJobs":[{"JobType":7,"EpochTime":600000000}],"OpenedEnemys":[0,50],)"
+    R"("PackDat":{"PurchasedPacks":[1],"ExpiredPacks":[2,21],"CurrentPack1":3,"CurrentPack2":4,"IsPackActive":true}})";
+const std::string FullDeviceSave =
+    R"({"IsFacebookLinked":true,"HasRated":true,"IsNotifOffered":true,"OfflineTime":{"GoldBoostMinutes":1,)"
+    R"("DoubleAttackMinutes":2,"FastForwardMinutes":3},"PrestigeTowers":[{"Id":1,"Type":2,"Level":3}],)"
+    R"("StatData":{"FirstInstallEpochTime":4,"MaxGold":5.5,"MaxOrb":6.5,"MaxGem":5000000000,"MaxCopper":8,"MaxStage":9,)"
+    R"("MaxWave":10,"PrestigeCount":11,"LastPrestigeWave":12,"LastPrestigeWaveDiff":-13,"SessionCount":14,)"
+    R"("Events":[{"EventType":6,"ChestT":5,"TowerT":4,"Wave":3,"Prestige":2,"Day":-1,"SessionSeconds":7,"Info":"x"}]}})";
+
+class Saving : public RulesTest {
+protected:
+    void Store(const std::string& main, const std::string& device) {
+        mPlatform.Stored.Set(SaveLoadManager::SaveVersion, main);
+        mPlatform.Stored.Set(SaveLoadManager::OfflineSaveVersion, device);
+    }
+    void CrashAndStart() {
+        Crash();
+        StartRules();
+    }
+    bool Flushed(const std::string& key) const { return mPlatform.Stored.Flushed.contains(key); }
+    int Writes() const {
+        return static_cast<int>(std::ranges::count_if(mLog, [](const auto& line) { return line.starts_with("Game saved: "); }));
+    }
+    static StatisticsData& Statistics() { return Saves().OfflineSaveData()->StatData; }
+    static CurrencyManager& Wallet() { return *CurrencyManager::Instance; }
+};
+
+TEST_F(Saving, AFullSaveIsWrittenBackAsItWasRead) {
+    StartRules();
+    Store(FullSave, FullDeviceSave);
+    Saves().TryLoad();
+    Store("", "");
+    Saves().Save();
+    EXPECT_EQ(mPlatform.Stored.Flushed["Save_v1.2"], FullSave);
+    EXPECT_EQ(mPlatform.Stored.Flushed["OfflineSave_1.0"], FullDeviceSave);
+    EXPECT_FALSE(Logged("repaired"));
+}
+
+TEST_F(Saving, EachDocumentFailsOnItsOwn) {
+    Store(R"({"Towers":7})", FullDeviceSave);
+    StartRules();
+    EXPECT_TRUE(Logged(R"(ERROR: Can't de-serialize json str, {"Towers":7})"));
+    EXPECT_TRUE(Saved().IsFirstRun);
+    EXPECT_EQ(Saved().CurData.Gold, 30);
+    EXPECT_EQ(Statistics().SessionCount, 14);
+
+    Store(FullSave, FullDeviceSave.substr(0, 100));
+    StartRules();
+    EXPECT_EQ(Saved().StageDat.StageIndex, 12);
+    EXPECT_EQ(Statistics().SessionCount, 0);
+}
+
+TEST_F(Saving, ImpossibleValuesAreRepairedWithALogLine) {
+    StartRules();
+    const struct {
+        std::string Good, Bad, Repaired;
+    } cases[] = {
+        {R"("StageIndex":12)", R"("StageIndex":0)", R"("StageIndex":1,)"},
+        {R"("StageIndex":12)", R"("StageIndex":2000000000)", R"("StageIndex":1200,)"},
+        {R"("CurrentGamePhase":5)", R"("CurrentGamePhase":6)", R"("CurrentGamePhase":5)"},
+        {R"("Type":17,"Level":40)", R"("Type":18,"Level":-4)", R"("Type":0,"Level":1})"},
+        {R"("Towers":[{"Id":6)", R"("Towers":[{"Id":7)", R"("Towers":[])"},
+        {R"("Maps":[{"Id":3)", R"("Maps":[{"Id":7)", R"("Maps":[])"},
+        {R"("MapObjectT":5)", R"("MapObjectT":-1)", R"("MapObjects":[])"},
+        {R"("CraftingItem":8)", R"("CraftingItem":99)", R"("CraftingItem":18)"},
+        {R"("Orb":0.1,"Copper":11)", R"("Orb":0.1,"Copper":-11)", R"("Orb":0.1,"Copper":0)"},
+        {R"([{"Wave":55}])", R"([{"Wave":55},{"Wave":55}])", R"([{"Wave":55}])"},
+        {"[2,21]", "[2,22]", R"("ExpiredPacks":[2])"},
+    };
+    for (const auto& [good, bad, repaired] : cases) {
+        std::string text = FullSave;
+        Store(text.replace(text.find(good), good.size(), bad), "");
+        mLog.clear();
+        Saves().TryLoad();
+        EXPECT_NE(SaveFormat::Write(Saved()).find(repaired), std::string::npos) << bad;
+        EXPECT_TRUE(Logged("Save repaired")) << bad;
+    }
+}
+
+TEST_F(Saving, OnlyChangesAreWritten) {
+    StartRules();
+    Saves().TrySave();
+    Saves().SetTowerLevel(3, 9);
+    Saves().SetUnlockCard("absent");
+    Saves().SetPrestigeTowers({{}});
+    Saves().TrySave();
+    EXPECT_EQ(Writes(), 1);
+    EXPECT_TRUE(Logged("Tower not found: 3"));
+
+    Saves().AddNewTower(3, TowerType::ice, 1);
+    Saves().AddNewTower(3, TowerType::elf, 1);
+    Saves().SetTowerLevel(3, 9);
+    Saves().TrySave();
+    CrashAndStart();
+    ASSERT_EQ(Saved().Towers.size(), 1u);
+    EXPECT_EQ(Saved().Towers[0].Type, TowerType::ice);
+    EXPECT_EQ(Saved().Towers[0].Level, 9);
+}
+
+TEST_F(Saving, APauseLogsTheSessionAndWritesBeforeItsEvent) {
+    StartRules();
+    int writesAtEvent = 0;
+    Saves().OnSessionPaused.Subscribe(&Saves(), [&] { writesAtEvent = Writes(); });
+    Pass(2.5);
+    Away(10);
+    EXPECT_EQ(writesAtEvent, 1);
+    Away(10);
+    CrashAndStart();
+    ASSERT_EQ(Statistics().Events.size(), 2u);
+    EXPECT_EQ(Statistics().Events[0].SessionSeconds, 2);
+    EXPECT_EQ(Statistics().Events[1].SessionSeconds, 10);
+}
+
+TEST_F(Saving, AFrameThatSpendsGemsEndsWithOneWriteOfTheGoodsToo) {
+    StartRules();
+    Wallet().IncreaseGem(10, false);
+    Wallet().DecreaseGem(4);
+    Saves().IncreaseOpenedChestCount();
+    EXPECT_EQ(Writes(), 0);
+    Step(2);
+    EXPECT_EQ(Writes(), 1);
+    CrashAndStart();
+    EXPECT_EQ(Wallet().Gem(), 6);
+    EXPECT_EQ(Saved().OpenedChestCount, 1);
+}
+
+TEST_F(Saving, APrestigeWritesTheResetWithItsExtraKeyAndThenLocks) {
+    Store(FullSave, FullDeviceSave);
+    StartRules();
+    Saves().StoreWithNextSave("Owed", "12");
+    mPlatform.Stored.Flush();
+    EXPECT_FALSE(Flushed("Owed"));
+    Saves().MakePrestige();
+    EXPECT_TRUE(Flushed("Owed"));
+
+    Saves().SetGold(999);
+    Saves().StoreWithNextSave("Owed", std::nullopt);
+    Saves().ForceSave();
+    StartRules();
+    Saves().TrySave();
+    EXPECT_TRUE(Flushed("Owed"));
+    EXPECT_EQ(Saved().CurData.Gold, 400);
+    EXPECT_EQ(Saved().CurData.Copper, 11);
+    EXPECT_EQ(StageController::Instance->TotalLevel(), 1);
+    EXPECT_EQ(Saved().StageDat.MaxWave, 148);
+    EXPECT_TRUE(Saved().Towers.empty() && Saved().TowerPoints.empty() && Saved().Chests.empty());
+    EXPECT_TRUE(Saved().SelectedCards.empty() && !Saved().HasCardsSelected);
+    EXPECT_EQ(Statistics().Events.back().Prestige, 11);
+    EXPECT_EQ(Statistics().LastPrestigeWaveDiff, 58 - 12);
+
+    Saves().StoreWithNextSave("Owed", std::nullopt);
+    Saves().TrySave();
+    EXPECT_FALSE(Flushed("Owed"));
+}
+
+TEST_F(Saving, ATakenOverCloudCopyGetsOnlyTheFetchedBalances) {
+    Store("", FullDeviceSave);
+    StartRules([] { AddScreen<CloudSaveConfirmationUI>("Cloud", 0); });
+    Saves().StoreWithNextSave(CoreGameController::PendingOrbsKey, "12");
+    Saves().MakePrestige();
+    EXPECT_FALSE(Saves().GetSaveDataFromJson("[1]"));
+
+    CloudSaveConfirmationUI& dialog = *CloudSaveConfirmationUI::Instance;
+    dialog.Open(*Saves().GetSaveDataFromJson(FullSave), [](bool accepted, const SaveData& copy) {
+        if (accepted) Saves().SetCloudSaveData(copy);
+    });
+    EXPECT_TRUE(Shows("Best 30"));
+    dialog.ConfirmButton->OnClick.Raise();
+    EXPECT_FALSE(Shows("Best 30"));
+
+    // The old battle runs on until the reload.
+    Wallet().IncreaseGold(5);
+    Wallet().IncreaseCopper(5, false);
+    StageController::Instance->OnStageWaveSucceed();
+    Wallet().SetGem(77);
+    Away(1);
+    CrashAndStart();
+    EXPECT_GT(Wallet().Gold(), 1e200);
+    EXPECT_EQ(Wallet().Copper(), 11);
+    EXPECT_EQ(Wallet().Gem(), 77);
+    EXPECT_EQ(StageController::Instance->TotalLevel(), 58);
+    EXPECT_FALSE(Saved().LoadCloudSave);
+    EXPECT_FALSE(Flushed(CoreGameController::PendingOrbsKey));
+    EXPECT_TRUE(Saves().OfflineSaveData()->HasRated);
+    EXPECT_EQ(Statistics().SessionCount, 0);
+}
+
+TEST_F(Saving, TheWalletStopsAtZeroAndAnnouncesWhatWasAsked) {
+    StartRules();
+    std::string heard;
+    Wallet().OnGoldChanged.Subscribe(&Wallet(), [&](double change, double balance, const std::string& text) {
+        heard = fmt::format("{} {} {}, saved {}", change, balance, text, Saved().CurData.Gold);
+    });
+    EXPECT_TRUE(Wallet().CanSpendGold(30.005));
+    EXPECT_FALSE(Wallet().CanSpendGold(30.02));
+    Wallet().DecreaseGold(38);
+    EXPECT_EQ(heard, "-38 0 0, saved 0");
+
+    Wallet().SetGem(3);
+    Wallet().DecreaseGem(5);
+    EXPECT_EQ(Saved().CurData.Gem, 0);
+    EXPECT_TRUE(Logged("Gem overflow!:5 -2"));
+    Wallet().DecreaseCopper(0);
+    EXPECT_TRUE(Logged("Error in Decrease Copper: 0"));
+}
+
+TEST_F(Saving, TheWalletHoldsNothingThatASaveCouldNot) {
+    StartRules();
+    const double most = std::numeric_limits<double>::max();
+    for (const double amount : {most, most, std::nan("")}) {
+        Wallet().IncreaseGold(amount);
+        Wallet().IncreaseOrb(amount);
+        Wallet().IncreaseGem(2'000'000'000, false);
+    }
+    Wallet().DecreaseGold(std::nan(""));
+    Step();
+    CrashAndStart();
+    EXPECT_EQ(Wallet().Gold(), most);
+    EXPECT_EQ(Wallet().Orb(), most);
+    EXPECT_EQ(Wallet().Gem(), std::numeric_limits<int>::max());
+}
+
+}  // namespace
+}  // namespace VarnikTowerDefence
