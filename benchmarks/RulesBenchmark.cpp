@@ -3,14 +3,14 @@
 
 #include <filesystem>
 
-#include "GlobalMetaController.h"
-#include "SaveLoadManager.h"
-#include "StageController.h"
-#include "metaManager.h"
+#include "battle/StageController.h"
+#include "battle/waves/waveGenerator.h"
+#include "data/balance/GlobalMetaController.h"
+#include "data/balance/metaManager.h"
+#include "data/save/SaveLoadManager.h"
 #include "platform/Headless.h"
 #include "platform/Registry.h"
 #include "platform/desktop/SqlitePreferences.h"
-#include "waveGenerator.h"
 
 namespace VarnikTowerDefence {
 namespace {
@@ -21,7 +21,8 @@ public:
     Rules() {
         std::filesystem::create_directories(mFolder);
         Platform::InstallHeadless();
-        Platform::Install<Platform::Preferences>(std::make_unique<Platform::SqlitePreferences>(mFolder / "preferences.db"));
+        Platform::Install<Platform::Preferences>(
+            std::make_unique<Platform::SqlitePreferences>(mFolder / "preferences.db"));
         Scene::Register("rules", [] {
             Scene::Add<SaveLoadManager>("SaveLoadManager");
             Scene::Add<GlobalMetaController>("GlobalMetaController");
@@ -42,7 +43,8 @@ public:
     }
 
 private:
-    const std::filesystem::path mFolder = std::filesystem::temp_directory_path() / fmt::format("plomwick-benchmark-{}", getpid());
+    const std::filesystem::path mFolder =
+        std::filesystem::temp_directory_path() / fmt::format("plomwick-benchmark-{}", getpid());
 };
 
 // The worst case: towers that beat every wave, on fast forward, with no wave cached. Budget: 50 ms.

@@ -1,5 +1,5 @@
-#include "RulesTest.h"
-#include "StageController.h"
+#include "battle/StageController.h"
+#include "support/RulesTest.h"
 
 namespace VarnikTowerDefence {
 namespace {
@@ -13,7 +13,8 @@ TEST_F(Stages, WonWavesLeadToTheBossAndOnToTheNextStage) {
     stages.OnStagePassed.Subscribe(&stages, [&](int stage, int level) {
         heard += fmt::format("stage {}/{}, saved {}; ", stage, level, Saved().StageDat.MaxWave);
     });
-    stages.OnWavePassed.Subscribe(&stages, [&](int stage, int level) { heard += fmt::format("wave {}/{}; ", stage, level); });
+    stages.OnWavePassed.Subscribe(&stages,
+                                  [&](int stage, int level) { heard += fmt::format("wave {}/{}; ", stage, level); });
 
     stages.Init(3, 3, 5);
     stages.OnStageWaveSucceed();

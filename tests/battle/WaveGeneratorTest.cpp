@@ -1,6 +1,6 @@
-#include "GlobalMetaController.h"
-#include "RulesTest.h"
-#include "waveGenerator.h"
+#include "battle/waves/waveGenerator.h"
+#include "data/balance/GlobalMetaController.h"
+#include "support/RulesTest.h"
 
 namespace VarnikTowerDefence {
 namespace {

@@ -1,9 +1,9 @@
 #include <future>
 
-#include "RulesTest.h"
 #include "platform/Registry.h"
 #include "platform/desktop/CurlHttp.h"
 #include "support/Listening.h"
+#include "support/RulesTest.h"
 
 namespace VarnikTowerDefence {
 namespace {

@@ -1,9 +1,9 @@
-#include "CardManager.h"
-#include "CurrencyManager.h"
-#include "GlobalMetaController.h"
-#include "RulesTest.h"
-#include "StageController.h"
-#include "waveGenerator.h"
+#include "battle/StageController.h"
+#include "battle/waves/waveGenerator.h"
+#include "data/CurrencyManager.h"
+#include "data/balance/GlobalMetaController.h"
+#include "progression/cards/CardManager.h"
+#include "support/RulesTest.h"
 
 namespace VarnikTowerDefence {
 namespace {
@@ -47,8 +47,9 @@ TEST_F(Formulas, DamageTakesLevelRankCardAndClass) {
         TowerType Type;
         int Level, Card, Class;
         double Damage;
-    } cases[] = {{TowerType::arrow, 0, 1, 1, 0},    {TowerType::arrow, 1, 1, 1, 10},   {TowerType::arrow, 24, 1, 1, 33},
-                 {TowerType::arrow, 25, 1, 1, 51},  {TowerType::cannon, 3, 2, 2, 312}, {TowerType::cannon, 3, 9, 1, 650}};
+    } cases[] = {{TowerType::arrow, 0, 1, 1, 0},    {TowerType::arrow, 1, 1, 1, 10},
+                 {TowerType::arrow, 24, 1, 1, 33},  {TowerType::arrow, 25, 1, 1, 51},
+                 {TowerType::cannon, 3, 2, 2, 312}, {TowerType::cannon, 3, 9, 1, 650}};
     for (const auto& c : cases) EXPECT_EQ(Balance().getTowerDamage(c.Type, c.Level, c.Card, c.Class), c.Damage);
     // The slasher's exponent, unlike its factor, goes past the highest card level.
     EXPECT_EQ(Balance().getSlasherDamage(SlasherType::dagger, 10, 5, 2), 11 * 1.5 * 32);
@@ -95,7 +96,9 @@ TEST_F(Formulas, BuildingsPriceTheirLevelsAndTheTimeLeft) {
 
 TEST_F(Formulas, UpgradesAreCappedAndCompletedFromTheSave) {
     StartRules();
-    Saved().GlobalMetas = {{GlobalMetaType::EnemyHealthReducer, 12}, {GlobalMetaType::EnemyHealthReducer, 1}, {GlobalMetaType::ChestEnemyChance, 4}};
+    Saved().GlobalMetas = {{GlobalMetaType::EnemyHealthReducer, 12},
+                           {GlobalMetaType::EnemyHealthReducer, 1},
+                           {GlobalMetaType::ChestEnemyChance, 4}};
     GlobalMetaController& upgrades = *GlobalMetaController::Instance;
     upgrades.Init();
     EXPECT_EQ(upgrades.GetMultiplier(GlobalMetaType::EnemyHealthReducer, Decreaser), 1. / 1024);
@@ -143,7 +146,8 @@ TEST_F(Formulas, TheOfflineWalkBeatsGrindsAndThenStandsAtABoss) {
     for (const auto& c : cases) {
         double gold = -1;
         int waves = -1;
-        Balance().calculateOfflineMeta(c.From, c.Minutes, c.GoldBoost, c.AttackBoost, c.FastForward, c.Reducer, c.Dps, gold, waves);
+        Balance().calculateOfflineMeta(c.From, c.Minutes, c.GoldBoost, c.AttackBoost, c.FastForward, c.Reducer, c.Dps,
+                                       gold, waves);
         EXPECT_EQ(gold, c.Gold) << c.Name;
         EXPECT_EQ(waves, c.Waves) << c.Name;
     }

@@ -1,7 +1,7 @@
-#include "EntityManager.h"
-#include "OfflineManager.h"
-#include "RulesTest.h"
-#include "TimeManager.h"
+#include "data/time/OfflineManager.h"
+#include "data/time/TimeManager.h"
+#include "support/RulesTest.h"
+#include "towers/EntityManager.h"
 
 namespace VarnikTowerDefence {
 namespace {

@@ -1,11 +1,11 @@
-#include "CloudSaveConfirmationUI.h"
-#include "CoreGameController.h"
-#include "CurrencyManager.h"
-#include "RulesTest.h"
-#include "SaveFormat.h"
-#include "StageController.h"
+#include "battle/CoreGameController.h"
+#include "battle/StageController.h"
+#include "data/CurrencyManager.h"
+#include "data/save/CloudSaveConfirmationUI.h"
+#include "data/save/SaveFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Node.h"
+#include "support/RulesTest.h"
 
 namespace VarnikTowerDefence {
 namespace {
@@ -50,7 +50,8 @@ protected:
     }
     bool Flushed(const std::string& key) const { return mPlatform.Stored.Flushed.contains(key); }
     int Writes() const {
-        return static_cast<int>(std::ranges::count_if(mLog, [](const auto& line) { return line.starts_with("Game saved: "); }));
+        return static_cast<int>(
+            std::ranges::count_if(mLog, [](const auto& line) { return line.starts_with("Game saved: "); }));
     }
     static StatisticsData& Statistics() { return Saves().OfflineSaveData()->StatData; }
     static CurrencyManager& Wallet() { return *CurrencyManager::Instance; }

@@ -1,9 +1,9 @@
 #include <set>
 #include <sstream>
 
-#include "RulesTest.h"
+#include "battle/waves/waveGenerator.h"
 #include "engine/data/Content.h"
-#include "waveGenerator.h"
+#include "support/RulesTest.h"
 
 namespace VarnikTowerDefence {
 namespace {
@@ -16,7 +16,8 @@ protected:
     }
 
     // Every key of the list lies under every node of the list; `whole` ones are written as integers.
-    static void ExpectKeys(const std::string& group, const std::string& nodes, const std::string& whole, const std::string& real = "") {
+    static void ExpectKeys(const std::string& group, const std::string& nodes, const std::string& whole,
+                           const std::string& real = "") {
         for (const std::string& node : Words(nodes)) {
             for (const std::string& key : Words(whole))
                 EXPECT_TRUE(Balance().getMetaNode(group + node + ':' + key).AsInt()) << group << node << ':' << key;
@@ -47,23 +48,29 @@ TEST_F(ShippedBalance, HasEveryKeyThatTheGameReads) {
                "multipleLevelTowerUpgradeCoeff");
     EXPECT_TRUE(Balance().getMetaNode("global:activateSingleChestSystem").AsBool());
     EXPECT_EQ(Balance().getMetaNode("global:upgradeableSlasher").AsBool(), false);
-    ExpectKeys("", "tower", "maxLevel",
-               "range rankPerlevelFactor towerDamageBaseStart towerDamageBaseFactor towerDamageUpgradeStart "
-               "towerDamageUpgradeFactor cardDamageBaseStart cardDamageBaseUpgrade cardDamageUpgradeStart "
-               "cardDamageUpgradeUpgrade classBonusFactor classCostFactor upgradeReducerStartLevel upgradeReducerIntensity");
+    ExpectKeys(
+        "", "tower", "maxLevel",
+        "range rankPerlevelFactor towerDamageBaseStart towerDamageBaseFactor towerDamageUpgradeStart "
+        "towerDamageUpgradeFactor cardDamageBaseStart cardDamageBaseUpgrade cardDamageUpgradeStart "
+        "cardDamageUpgradeUpgrade classBonusFactor classCostFactor upgradeReducerStartLevel upgradeReducerIntensity");
     ExpectKeys("tower:", Names<TowerType>(), "cost",
                "attackRate calculationFactor powerFactor rarityLevel startSkillDuration upgradeSkillDuration "
                "skillDamageFactor skillEffectFactor");
-    ExpectKeys("slasherCard:", Names<SlasherType>(), "cost startDamage upgradeDamage startSkillProbability upgradeSkillProbability", "startDamageFactor upgradeDamageFactor");
+    ExpectKeys("slasherCard:", Names<SlasherType>(),
+               "cost startDamage upgradeDamage startSkillProbability upgradeSkillProbability",
+               "startDamageFactor upgradeDamageFactor");
     ExpectKeys("dragonCard:", Names<DragonType>(), "", "startPrestigeFactor upgradePrestigeFactor");
-    ExpectKeys("", "cardMeta", "", "copperCostStart copperCostStartDifByRairtyLevel copperCostMultiplier rarityDifferantialIndex");
+    ExpectKeys("", "cardMeta", "",
+               "copperCostStart copperCostStartDifByRairtyLevel copperCostMultiplier rarityDifferantialIndex");
     ExpectKeys("", "wave", "bossLevelEnemyLimit", "bossHealthMultiplier bossAtanConvergance bossAtanOffset");
     ExpectKeys("chest:", Names<ChestType>(), "cardCount gold copper gem cardperturn");
     ExpectKeys("chest:", "InGame", "", "givingRatio");
-    ExpectKeys("chest:", "General", "", "goldStartRatio goldEndRatio copperStartRatio copperEndRatio gemStartRatio gemEndRatio");
+    ExpectKeys("chest:", "General", "",
+               "goldStartRatio goldEndRatio copperStartRatio copperEndRatio gemStartRatio gemEndRatio");
     ExpectKeys("store:", "gem", "rewardedVideoGemAmount maxStack");
     ExpectKeys("store:chest:", "free", "price");
-    ExpectKeys("item:", "damageBonus atackSpeed goldBonus periodicDamage periodicGold goldBag fastForwardTier1", "", "factor");
+    ExpectKeys("item:", "damageBonus atackSpeed goldBonus periodicDamage periodicGold goldBag fastForwardTier1", "",
+               "factor");
     ExpectKeys("", "item", "goldBag:maxWaveToGiveMoreGold fastForward:duration", "damageBonus:priceFactor");
     ExpectKeys("mapObject:", Names<MapObjectType>(), "mapId stage maxLevel", "bonus costStart costFactor");
     ExpectKeys("mapObject:", "GemMine CopperMine ItemProduct", "paymentStart paymentIncrement");
@@ -98,7 +105,8 @@ TEST_F(ShippedBalance, NothingInTheStoreIsFreeOrEmpty) {
 TEST_F(ShippedBalance, UnlocksComeInAPlayableOrder) {
     const metaManager& balance = Balance();
     const int firstPrestige = balance.getMinimumPrestigeStage();
-    EXPECT_LE(balance.getStoreStage(), std::min({balance.getGlobalUpgradeStage(), balance.getItemStage(), firstPrestige}));
+    EXPECT_LE(balance.getStoreStage(),
+              std::min({balance.getGlobalUpgradeStage(), balance.getItemStage(), firstPrestige}));
     EXPECT_LE(balance.getMapPassStage(MapType::Prestige), firstPrestige);
     EXPECT_GE(balance.getMapPassStage(MapType::GreenLand), firstPrestige);
     EXPECT_GE(balance.getPrestigeTutorialStage(), firstPrestige);
@@ -112,7 +120,9 @@ TEST_F(ShippedBalance, BuyingSpotsNeverStrandsAPlayer) {
     std::vector<double> purses = {balance.getGoldLimit(), balance.getDoubleMeta("global:startGold")};
     for (int land = 0; land <= 5; ++land)
         for (int level = 0; level <= balance.getMapObjectMaxLevel(MapObjectType::GlobalGoldGain); ++level)
-            purses.push_back(balance.getPrestigeStartGold(land, balance.getMapObjectGlobalMetaMultiplier(MapObjectType::GlobalGoldGain, MetaMapObjectInfluceType::Increaser, level)));
+            purses.push_back(balance.getPrestigeStartGold(
+                land, balance.getMapObjectGlobalMetaMultiplier(MapObjectType::GlobalGoldGain,
+                                                               MetaMapObjectInfluceType::Increaser, level)));
 
     constexpr int spots = 7;
     const double tower = balance.getTowerCost(TowerType::arrow, 0);
