@@ -214,7 +214,7 @@ TEST_F(Saving, ATakenOverCloudCopyGetsOnlyTheFetchedBalances) {
     EXPECT_FALSE(Saved().LoadCloudSave);
     EXPECT_FALSE(Flushed(CoreGameController::PendingOrbsKey));
     EXPECT_TRUE(Saves().OfflineSaveData()->HasRated);
-    EXPECT_EQ(Statistics().SessionCount, 0);
+    EXPECT_TRUE(Statistics().Events.empty());
 }
 
 TEST_F(Saving, TheWalletStopsAtZeroAndAnnouncesWhatWasAsked) {

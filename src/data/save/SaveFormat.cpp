@@ -61,8 +61,17 @@ std::string Write(const SaveData& save) {
     return Record::Write(save);
 }
 
-std::string Write(const OfflineSaveData& save) {
-    return Record::Write(save);
+std::string DeviceWriter::Write(OfflineSaveData& save) {
+    std::vector<StatEventData> events = std::exchange(save.StatData.Events, {});
+    std::string text = Record::Write(save);
+    for (; mEventCount < events.size(); ++mEventCount) {
+        if (mEventCount > 0) mEventsText += ',';
+        mEventsText += Record::Write(events[mEventCount]);
+    }
+    save.StatData.Events = std::move(events);
+    // The log is the document's last list.
+    text.insert(text.rfind(']'), mEventsText);
+    return text;
 }
 
 std::optional<SaveData> ReadMain(std::string_view text) {

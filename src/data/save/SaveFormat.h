@@ -6,9 +6,19 @@
 namespace VarnikTowerDefence::SaveFormat {
 
 std::string Write(const SaveData& save);
-std::string Write(const OfflineSaveData& save);
 // Nothing for a text of the wrong shape. Values that the game can't have written are repaired and logged.
 std::optional<SaveData> ReadMain(std::string_view text);
 std::optional<OfflineSaveData> ReadDevice(std::string_view text);
+
+// Writes one device document again and again. Its event log only grows, to thousands of entries, so the text of each
+// is made once and kept. Another document needs another writer.
+class DeviceWriter {
+public:
+    std::string Write(OfflineSaveData& save);
+
+private:
+    std::string mEventsText;
+    std::size_t mEventCount = 0;
+};
 
 }  // namespace VarnikTowerDefence::SaveFormat

@@ -49,6 +49,7 @@ void SaveLoadManager::TryLoad() {
 void SaveLoadManager::Load() {
     mReplaced.reset();
     mExtraKeys.clear();
+    mDeviceWriter = {};
     mSaveData = ReadStored(SaveVersion, SaveFormat::ReadMain);
     mOfflineSaveData = ReadStored(OfflineSaveVersion, SaveFormat::ReadDevice);
 }
@@ -59,6 +60,7 @@ void SaveLoadManager::CreateDefaultSaveData() {
 
 void SaveLoadManager::CreateDefaultOfflineSaveData() {
     mOfflineSaveData.emplace().ResetToDefaults();
+    mDeviceWriter = {};
 }
 
 void SaveLoadManager::TrySave() {
@@ -86,7 +88,7 @@ bool SaveLoadManager::Save() {
     const double start = clock.Seconds();
 
     store.Set(SaveVersion, SaveFormat::Write(*mSaveData));
-    store.Set(OfflineSaveVersion, SaveFormat::Write(*mOfflineSaveData));
+    store.Set(OfflineSaveVersion, mDeviceWriter.Write(*mOfflineSaveData));
     for (const auto& [key, value] : std::exchange(mExtraKeys, {})) {
         if (value)
             store.Set(key, *value);
@@ -146,6 +148,7 @@ std::optional<SaveData> SaveLoadManager::GetSaveDataFromJson(std::string_view js
 void SaveLoadManager::SetCloudSaveData(MainDocument data) {
     if (!mReplaced) mReplaced = {*mSaveData, *mOfflineSaveData};
     mOfflineSaveData->ResetToCloudSaveDefaults();
+    mDeviceWriter = {};
     mSaveData = std::move(data);
     mSaveData->LoadCloudSave = false;
     mHoldsCloudUpload = false;

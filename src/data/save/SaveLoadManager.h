@@ -3,7 +3,7 @@
 #include <map>
 
 #include "data/Game.h"
-#include "data/save/OfflineSaveData.h"
+#include "data/save/SaveFormat.h"
 
 namespace VarnikTowerDefence {
 
@@ -189,6 +189,7 @@ private:
 
     std::optional<MainDocument> mSaveData;
     std::optional<DeviceDocument> mOfflineSaveData;
+    SaveFormat::DeviceWriter mDeviceWriter;
     // What a cloud copy has replaced. The old battle writes into these until its scene goes.
     std::optional<Documents> mReplaced;
     std::map<std::string, std::optional<std::string>> mExtraKeys;
