@@ -69,7 +69,10 @@ std::optional<Vec2> ReachWidget(Widget& widget) {
     ScrollIntoView(widget);
     const Vec2 point = widget.ScreenRect().Centre();
     const Widget* hit = Interface::HitTest(point);
-    if (!hit || hit->OwnCanvas() != canvas) return std::nullopt;
+    const bool hitsOwnCanvas = hit && hit->OwnCanvas() == canvas;
+    // A lesson's window is tapped for what lies behind it.
+    if (widget.Object().Name == "TutorialTarget") return hitsOwnCanvas ? std::nullopt : std::optional(point);
+    if (!hitsOwnCanvas) return std::nullopt;
     const Widget* target = Interface::PressTarget(point);
     if (const auto* button = dynamic_cast<const Button*>(target); button && !button->IsInteractable())
         return std::nullopt;

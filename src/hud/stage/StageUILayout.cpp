@@ -47,6 +47,7 @@ void StageUI::Build() {
     Add(Breathes(IconTextButton("icons/skull", "Call Boss", Tone::Danger), 0.03f)
             .AtY(Align::Start)
             .Margin(0, 134, 0, 0)
+            .Named("CallBoss")
             .Bind(CallBossButtonObject));
     Add(BuildBanners());
 }

@@ -9,14 +9,14 @@ using namespace Theme;
 
 namespace {
 
-constexpr float AdviceGap = 40, PointerRoom = 70;
+constexpr float AdviceGap = 40, PointerRoom = 50;
 
 }  // namespace
 
 void Spotlight::Build() {
     for (Handle<Widget>* side : {&mAbove, &mBelow, &mLeft, &mRight}) Add(Dimmer().Fade(0.85f).Bind(*side));
     const Node window = Stack(Selection()).Float(Align::Fill, Align::Fill).Named("TutorialTarget").Bind(mWindow);
-    if (mPointer) window.Add(Node(mPointer).Float(Align::Center, Align::End).Shift(46, -PointerRoom));
+    if (mPointer) window.Add(Node(mPointer).Float(Align::End, Align::Center).Shift(62, -PointerRoom));
     Add(window);
     Add(Node(mAdvice));
 }

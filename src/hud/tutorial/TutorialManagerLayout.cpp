@@ -50,7 +50,7 @@ Rect UpgradeOffer() {
 }
 
 Rect Treasury() {
-    return OnScreen(*MapManager::Instance->StolenGoldPopUpPoint(), {0, -0.55f}, {2.6f, 2.3f});
+    return OnScreen(*MapManager::Instance->StolenGoldPopUpPoint(), {0, -0.3f}, {2.6f, 2.8f});
 }
 
 Node Advice(const char* text, std::vector<Node> buttons = {}) {
@@ -101,17 +101,17 @@ void TutorialManager::Build() {
     };
     const Node overlays[] = {
         Popup(Ribbon("Welcome!", Tone::Neutral), Column(OnRays(Breathes(Icon(Guide, 230), 0.03f), 400).Margin(0, 14),
-                                                        Paragraph("Goblins are after the gold of Plomwick!", 32),
-                                                        Paragraph("Swipe across them to send them packing."),
+                                                        Paragraph("Goblins are after\nthe gold of Plomwick!", 32),
+                                                        Paragraph("Swipe across them\nto send them packing."),
                                                         button("Let's go!", &TutorialManager::EndWelcomeTutorial))),
-        Pointing(BuildSpot, "That's enough gold for a tower! Tap this plot to unlock it."),
-        Pointing(BuildSpot, "It's yours! Tap it again to start building."),
-        Pointing(TowerChoice, "Pick the archers. They never sleep, and they hardly ever miss.", false),
-        Pointing(FirstTower, "Your tower can grow stronger. Give it a tap!"),
-        Pointing(UpgradeOffer, "Buy an upgrade! Every level hits harder.", false),
-        Telling(Treasury, "Oh no, a thief got through! Each one helps itself to your gold.",
+        Pointing(BuildSpot, "Enough gold for a tower!\nTap this plot to unlock it."),
+        Pointing(BuildSpot, "It's yours!\nTap it again to build."),
+        Pointing(TowerChoice, "Pick the archers.\nThey hardly ever miss!", false),
+        Pointing(FirstTower, "Your tower can grow.\nGive it a tap!"),
+        Pointing(UpgradeOffer, "Buy an upgrade!\nEvery level hits harder.", false),
+        Telling(Treasury, "Oh no, a thief got through\nand took some of your gold!",
                 button("The cheek!", &TutorialManager::ProceedToGoldStole2)),
-        Telling(FirstTower, "Upgrade your towers, build more, and swipe at whoever slips past.",
+        Telling(FirstTower, "Upgrade your towers, and\nswipe at whoever slips past.",
                 button("Got it!", &TutorialManager::EndGoldStoleTutorial))};
 
     for (const Node& content : overlays) {
