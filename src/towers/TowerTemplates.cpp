@@ -17,7 +17,7 @@ namespace {
 constexpr int Looks = 3;
 constexpr float TapRadius = 0.68f;
 constexpr Vec2 TapCentre{0, 0.6f};
-constexpr Vec2 ArrowPlace{0.55f, 0.3f}, LevelPlace{-0.5f, 0.08f};
+constexpr Vec2 ArrowPlace{0.5f, 0.22f}, LevelPlace{-0.5f, 0.08f};
 // Puts a piece just in front of the tower that carries it.
 constexpr float InFront = -0.01f;
 
@@ -49,7 +49,8 @@ Template HeroTemplate(const std::string& rig, const Kind& kind) {
 GameObject* AddUpgradeArrow(GameObject& tower) {
     GameObject* anchor = tower.AddChild("UpgradeArrow", {ArrowPlace, 2 * InFront});
     GameObject* arrow = anchor->AddChild("Arrow");
-    arrow->Add<SpriteRenderer>("icons/upgrade")->Size = {0.44f, 0.44f};
+    arrow->AddChild("Disc", {0, 0, -InFront})->Add<SpriteRenderer>("ui/round_paper")->Size = {0.42f, 0.42f};
+    arrow->AddChild("Sign", {0, 0.02f})->Add<SpriteRenderer>("icons/upgrade")->Size = {0.3f, 0.3f};
     Theme::Bobs(Node(arrow), {0, 0.06f});
     SetDrawOrder(*anchor, Theme::DrawOrder::FieldEffects);
     anchor->Hide();

@@ -52,7 +52,8 @@ void Enemy::Build() {
     const Vec2 middle{0, mKind.Height / 2};
     root.Layer = FieldLayer::Enemy;
     root.Add<SpriteSorter>(true);
-    CurrentCollider = root.Add<Collider>(mKind.Radius, middle);
+    // Ranges and blasts are measured on the ground, so this one lies around the feet.
+    CurrentCollider = root.Add<Collider>(mKind.Radius);
     mSwipeCollider = root.Add<Collider>(std::max(mKind.Radius, middle.Y) + SwipeMargin, middle);
     mSwipeCollider->OwnLayer = FieldLayer::SwipeTarget;
     SetHittable(false);

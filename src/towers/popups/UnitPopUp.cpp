@@ -37,7 +37,7 @@ void UnitPopUp::Build() {
 
 void UnitPopUp::Pose(float share) {
     GameObject& number = Number->Object();
-    number.LocalPosition = Vec2{mDrift, Rise} * Eased(Ease::OutCubic, share);
+    number.LocalPosition = (Vec2{0, Rise} + mDrift) * Eased(Ease::OutCubic, share);
     number.SetScale(Blend(0.5f, 1.f, Eased(Ease::OutBack, share * 5)));
     Number->Tint.A = Clamp01((1 - share) * 4);
     number.SetActive(share < 1);
@@ -62,7 +62,7 @@ void UnitPopUp::InitGoldPopUp(int sign, const std::string& text, Vec2 position, 
 }
 
 void UnitPopUp::InitDamagePopUp(const std::string& text, DamageType damageType, Vec2 position) {
-    mDrift = DecorRandom().Range(-0.4f, 0.4f);
+    mDrift = DecorRandom().InsideUnitCircle() * 0.5f;
     Show(text, ColorOf(damageType), position, DamageSeconds);
 }
 

@@ -22,8 +22,8 @@ private:
     void Pose(float share);
 
     float mTextSize;
-    // How far it drifts sideways, so that numbers from one enemy don't cover each other.
-    float mDrift = 0;
+    // How far it strays, so that numbers from one enemy don't cover each other.
+    Vec2 mDrift;
     Handle<Animator> mAnimator;
 };
 

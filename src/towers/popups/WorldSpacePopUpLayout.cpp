@@ -35,7 +35,7 @@ WorldSpacePopUpController* AddTowerChoice(GameObject& parent, Handle<GameObject>
         group->CurrentPopUps.back()->TapArea->Object().Name = fmt::format("Choice{}", entries.size() - 1);
     }
     const Node pointer =
-        Bobs(Icon("icons/finger", 96), {4, -8}).Float(Align::Start, Align::Start).Shift(62, -130).Bind(finger);
+        Bobs(Icon("icons/finger", 84), {4, -8}).Float(Align::Start, Align::Start).Shift(66, -62).Bind(finger);
     const Node sheet =
         Panel(Tone::Dark)
             .Pad(14, 52, 14, 24)
@@ -74,18 +74,19 @@ Node RankFlash(Handle<Label>& percent, Handle<Animator>& animator) {
 }  // namespace
 
 void WorldSpacePopUp::Build() {
-    const Node portrait = Stack(Picture().Size(88, 84).Bind(PopUpImage), Icon("icons/lock", 44).Bind(LockObject),
-                                Icon("icons/check", 52).Bind(UsedObject));
+    const Node portrait = Stack(Picture().Size(94, 98).AtY(Align::Start).Bind(PopUpImage),
+                                Icon("icons/lock", 32).At(Align::End, Align::Start).Bind(LockObject),
+                                Icon("icons/check", 36).At(Align::End, Align::Start).Bind(UsedObject),
+                                CaptionParagraph("", 18).AtY(Align::End).Bind(DescriptionText))
+                              .Height(110)
+                              .FillX();
     const Node damage = Row(Icon("icons/stat_damage", 20), PaperText("", 18).Bind(DescriptionText2)).Gap(2);
     const Node price = ToneButton(Tone::Confirm, PriceTag("icons/gold", PriceText, 18))
                            .MinSize(0, 44)
                            .Pad(6, 0, 6, 7)
                            .FillX()
                            .Bind(VisualButton);
-    Add(Tappable(Panel(Tone::Paper)
-                     .Width(108)
-                     .Pad(5, 6, 5, 11)
-                     .Add(Column(portrait, PaperText("", 18).Bind(DescriptionText), damage, price).FillX()))
+    Add(Tappable(Panel(Tone::Paper).Width(108).Pad(5, 6, 5, 11).Add(Column(portrait, damage, price).FillX()))
             .Bind(TapArea));
 }
 
