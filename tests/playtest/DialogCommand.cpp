@@ -1,3 +1,4 @@
+#include "data/save/CloudSaveConfirmationUI.h"
 #include "hud/dialogs/ConfirmationPopup.h"
 #include "hud/dialogs/ErrorPopup.h"
 #include "hud/dialogs/GlobalConfirmationUI.h"
@@ -10,7 +11,7 @@ namespace {
 
 using namespace VarnikTowerDefence;
 
-// dialog toast|info|error|confirmation|question "text": a question's answer comes back as a toast.
+// dialog toast|info|error|confirmation|question|cloud "text": a question's answer comes back as a toast.
 const Command Dialog("dialog", [](Driver& driver, const Words& words) {
     const std::string kind = words.Raw(0), text = words.Text(1);
     const auto answer = [](bool accepted) { PrintScreenUI::Instance->Print(accepted ? "Accepted" : "Rejected"); };
@@ -24,6 +25,9 @@ const Command Dialog("dialog", [](Driver& driver, const Words& words) {
         ConfirmationPopup::Instance->Open("All done", text);
     else if (kind == "question")
         GlobalConfirmationUI::Instance->Open(answer, "items/GoldBag", "Gold Bag", text, "Use", "12.5 K gold");
+    else if (kind == "cloud")
+        CloudSaveConfirmationUI::Instance->Open({.StageDat = {.MaxStage = 148, .StageIndex = 96}},
+                                                [answer](bool accepted, const SaveData&) { answer(accepted); });
     else
         throw Failure("no such dialog");
     driver.Step();

@@ -2,7 +2,8 @@
 #include "battle/GameWorld.h"
 #include "data/save/SaveLoadManager.h"
 #include "engine/draw/Renderer.h"
-#include "support/SceneTest.h"
+#include "progression/cards/CardManager.h"
+#include "support/RulesTest.h"
 #include "towers/spots/TowerPoint.h"
 #include "world/buildings/MapObject.h"
 #include "world/lands/CameraManager.h"
@@ -13,7 +14,7 @@ namespace {
 
 using enum MapModeType;
 
-class Lands : public SceneTest {
+class Lands : public RulesTest {
 protected:
     ~Lands() override { MapManager::SetNewMapOpened(false); }
 
@@ -22,11 +23,14 @@ protected:
         mWorld = {.Inited = !modes.empty()};
         for (MapModeType mode : modes)
             mWorld.Maps.push_back({.Id = static_cast<int>(mWorld.Maps.size()), .MapMode = mode});
-        LoadScene([] {
+        StartRules([] {
             App::AddCameras();
+            App::AddProgression();
             App::AddWorld();
+            App::AddTowers();
             Scene::Add<GameWorld>("GameWorld")->WorldTransitionObject = GameObject::Create("Transition");
         });
+        CardManager::Instance->Init();
         World().Init(mWorld);
     }
     void StartOn(int id) {
@@ -56,6 +60,15 @@ TEST_F(Lands, ANewWorldFightsOnGreenLandAndHidesTheRest) {
     EXPECT_FALSE(Land(MapType::SnowLand).Object().IsActive());
     Pass(1.1);
     EXPECT_EQ(CameraManager::Instance->Position(), Land(MapType::GreenLand).MapCenter->Position().XY());
+}
+
+TEST_F(Lands, SavingTheWorldAnewKeepsTheItemInWork) {
+    Start({});
+    SaveLoadManager& save = *SaveLoadManager::Instance;
+    const int desert = Land(MapType::DesertLand).MapId;
+    save.SetCraftingItem(desert, ItemType::GoldBag);
+    save.SetWorldMaps(World().Maps);
+    EXPECT_EQ(save.GetCraftingItem(desert), ItemType::GoldBag);
 }
 
 TEST_F(Lands, EveryBattleGroundIsPlayable) {
