@@ -1,9 +1,7 @@
-#include "app/scenes/MainScene.h"
 #include "battle/GameWorld.h"
 #include "data/save/SaveLoadManager.h"
 #include "engine/draw/Renderer.h"
-#include "progression/cards/CardManager.h"
-#include "support/RulesTest.h"
+#include "support/GameTest.h"
 #include "towers/spots/TowerPoint.h"
 #include "world/buildings/MapObject.h"
 #include "world/lands/CameraManager.h"
@@ -14,24 +12,19 @@ namespace {
 
 using enum MapModeType;
 
-class Lands : public RulesTest {
+class Lands : public GameTest {
 protected:
     ~Lands() override { MapManager::SetNewMapOpened(false); }
 
     // Starts the game on a saved world whose lands, from id 0 on, are in these modes.
     void Start(const std::vector<MapModeType>& modes) {
-        mWorld = {.Inited = !modes.empty()};
+        if (!SaveLoadManager::Instance) StartOnboarded();
+        WorldData& world = Saved().World = {.Inited = !modes.empty()};
         for (MapModeType mode : modes)
-            mWorld.Maps.push_back({.Id = static_cast<int>(mWorld.Maps.size()), .MapMode = mode});
-        StartRules([] {
-            App::AddCameras();
-            App::AddProgression();
-            App::AddWorld();
-            App::AddTowers();
-            Scene::Add<GameWorld>("GameWorld")->WorldTransitionObject = GameObject::Create("Transition");
-        });
-        CardManager::Instance->Init();
-        World().Init(mWorld);
+            world.Maps.push_back({.Id = static_cast<int>(world.Maps.size()), .MapMode = mode});
+        SaveLoadManager::Instance->Save();
+        Scene::Reload();
+        Step();
     }
     void StartOn(int id) {
         std::vector<MapModeType> modes(7, Undiscovered);
@@ -46,8 +39,6 @@ protected:
         for (const Map* map : World().Maps) modes.push_back(map->MapMode());
         return modes;
     }
-
-    WorldData mWorld;
 };
 
 TEST_F(Lands, ANewWorldFightsOnGreenLandAndHidesTheRest) {
@@ -105,7 +96,7 @@ TEST_F(Lands, EveryBattleGroundIsPlayable) {
 TEST_F(Lands, EachKindOfBuildingStandsOnceAndGetsALockedRecord) {
     StartOn(2);
     std::vector<int> counts(14);
-    for (const MapData& land : mWorld.Maps) {
+    for (const MapData& land : Saved().World.Maps) {
         for (const MapObjectData& building : land.MapObjects) {
             ++counts.at(static_cast<int>(building.MapObjectT));
             EXPECT_TRUE(building.IsLocked && building.Level == 1);
@@ -127,7 +118,7 @@ TEST_F(Lands, ADamagedWorldStillHasABattleGround) {
         EXPECT_TRUE(World().CurrentBattleMap()->BattleFieldRoot->IsActive());
         EXPECT_TRUE(Logged("no battle ground"));
     }
-    EXPECT_TRUE(Logged("Can't find map, id: 7"));
+    EXPECT_TRUE(Logged("Save repaired: dropped 1 of Maps"));
 }
 
 TEST_F(Lands, AConqueredLandKeepsItsBattlefieldUntilTheConquestPlays) {
