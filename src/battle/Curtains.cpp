@@ -12,7 +12,7 @@ namespace {
 constexpr float WhiteOutSeconds = 1.6f;
 constexpr float CloudSeconds = 5.5f;
 constexpr int CloudRows = 13;
-constexpr float CloudRowGap = 135, CloudTravel = 1050;
+constexpr float CloudRowGap = 135, CloudTravel = 1200, CloudStagger = 190;
 
 }  // namespace
 
@@ -42,8 +42,10 @@ void CloudCurtain::Build() {
                                            mist->GroupTint.A = Clamp01(3 * cover - 2);
                                            for (std::size_t row = 0; row < banks.size(); ++row) {
                                                const float lag = 1 + 0.2f * static_cast<float>(row % 3);
+                                               const float stagger =
+                                                   CloudStagger * std::sin(2.4f * static_cast<float>(row));
                                                banks[row]->LocalPosition.X =
-                                                   (row % 2 ? 1.f : -1.f) * CloudTravel * lag * (1 - cover);
+                                                   stagger + (row % 2 ? 1.f : -1.f) * CloudTravel * lag * (1 - cover);
                                            }
                                        }});
 }

@@ -24,7 +24,7 @@ void BuildPoison(GameObject& effect) {
     AddLayer(effect, "Fumes", {0, -0.15f},
              {.Picture = "fx/puff",
               .Burst = 2,
-              .Rate = 4,
+              .Rate = 2.5f,
               .Life = 0.9f,
               .Speed = {0.1f, 0.3f},
               .Direction = {40, 140},
@@ -32,7 +32,7 @@ void BuildPoison(GameObject& effect) {
               .Growth = 1.5f,
               .Spin = {-50, 50},
               .Radius = 0.18f,
-              .From = DeepVenom.WithAlpha(0.5f)});
+              .From = DeepVenom.WithAlpha(0.3f)});
     AddLayer(effect, "Bubbles", {},
              {.Picture = "fx/bubble",
               .Burst = 3,
