@@ -103,6 +103,20 @@ TEST_F(Buying, HoldingTheUpgradeButtonRepeatsItUntilTheRelease) {
     EXPECT_EQ(tower.SessionLevel, level);
 }
 
+TEST_F(Buying, ANewRankIsAnnouncedOnlyAsItIsBought) {
+    int lower = 0, nextRank = 0;
+    metaManager::current->getNextTowerRankLevelBoundry(1, lower, nextRank);
+    SetGold(Build(arrow, 0, nextRank - 1).Cost);
+    TapSpot(0);
+    EXPECT_FALSE(Shows("%"));
+    TapNamed("UpgradeTower");
+    Pass(0.2);
+    EXPECT_TRUE(Shows("%"));
+    WorldSpacePopUpManager::Instance->ClosePopUps();
+    TapSpot(0);
+    EXPECT_FALSE(Shows("%"));
+}
+
 TEST_F(Buying, ASwipeOrTheVillageMakesNoTap) {
     const TowerUnit& tower = Build(arrow);
     SetGold(1e30);

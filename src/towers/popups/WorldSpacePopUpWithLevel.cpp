@@ -6,7 +6,7 @@
 namespace VarnikTowerDefence {
 namespace {
 
-constexpr float RankReachedWithin = 0.01f, BarDrainSeconds = 0.75f;
+constexpr float BarDrainSeconds = 0.75f;
 
 }  // namespace
 
@@ -23,9 +23,10 @@ void WorldSpacePopUpWithLevel::ApplyExtraValues(const WorldSpacePopUpInfo& info)
     RankImage->Picture = info.ExtraSprite;
     StopTween("LevelBar");
     LevelBar->FillAmount = Clamp01(share);
-    if (info.PopUpLaunch || std::abs(1 - share) > RankReachedWithin || info.ExtraValue == LastRankFlashedLevel) return;
+    // A rank flashes as its first level is bought, and not when the popup opens on that level.
+    const bool opening = !std::exchange(mIsDrawn, true) || info.PopUpLaunch;
+    if (info.ExtraValue != lower || std::exchange(LastRankFlashedLevel, lower) == lower || opening) return;
 
-    LastRankFlashedLevel = info.ExtraValue;
     PercentText->SetText("+" + info.Percent + "%");
     RankAnimator->SetTrigger("rankT");
     Tween("LevelBar", 1, 0, BarDrainSeconds, Ease::OutCubic, [this](float fill) { LevelBar->FillAmount = fill; });

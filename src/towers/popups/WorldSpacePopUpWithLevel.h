@@ -8,7 +8,10 @@ namespace VarnikTowerDefence {
 class WorldSpacePopUpWithLevel : public WorldSpacePopUp {
 public:
     void ApplyExtraValues(const WorldSpacePopUpInfo& info) override;
-    void ResetAExtraValues() override { LastRankFlashedLevel = -1; }
+    void ResetAExtraValues() override {
+        LastRankFlashedLevel = -1;
+        mIsDrawn = false;
+    }
     void FillLevelBar(int currentLevel);
     void OnCardButtonClick();
 
@@ -20,6 +23,9 @@ public:
     Handle<Label> PercentText;
     Handle<Button> CardButton;
     int LastRankFlashedLevel = -1;
+
+private:
+    bool mIsDrawn = false;
 };
 
 }  // namespace VarnikTowerDefence
