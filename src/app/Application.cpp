@@ -10,6 +10,7 @@
 #include "services/AnalyticsJournal.h"
 #include "services/PretendAppStore.h"
 #include "services/PretendSocialLogin.h"
+#include "services/PretendVideo.h"
 #include "services/backend/BackendClient.h"
 
 namespace App {
@@ -21,8 +22,10 @@ Application::Application(const Profile& profile) {
     Install<Http>(std::make_unique<CurlHttp>());
     Install<Analytics>(std::make_unique<Services::AnalyticsJournal>(profile.Paths().Data / "analytics.jsonl"));
     Install<Fonts>(std::make_unique<TtfFonts>());
-    Install<Backend>(std::make_unique<Services::BackendClient>(Get<Device>().UserSettings().BackendServer, profile.Paths().Data / "backend.db"));
+    Install<Backend>(std::make_unique<Services::BackendClient>(Get<Device>().UserSettings().BackendServer,
+                                                               profile.Paths().Data / "backend.db"));
     Install<AppStore>(std::make_unique<Services::PretendAppStore>());
+    Install<RewardedVideo>(std::make_unique<Services::PretendVideo>());
     Install<SocialLogin>(std::make_unique<Services::PretendSocialLogin>(profile.Paths().Config / "social-identity"));
     Engine::Art::Load();
 
@@ -36,6 +39,7 @@ Application::~Application() {
     Engine::Scene::Shutdown();
     Engine::Art::ReleaseTextures();
     Uninstall<SocialLogin>();
+    Uninstall<RewardedVideo>();
     Uninstall<AppStore>();
     Uninstall<Backend>();
     Uninstall<Fonts>();

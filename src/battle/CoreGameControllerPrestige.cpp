@@ -17,7 +17,7 @@
 #include "online/AnalyticsManager.h"
 #include "platform/Preferences.h"
 #include "platform/Registry.h"
-#include "progression/items/FlyingRewardController.h"
+#include "progression/balloon/FlyingRewardController.h"
 #include "screens/cards/SlotScreenUI.h"
 #include "screens/items/GlobalItemUI.h"
 #include "towers/EntityManager.h"

@@ -19,7 +19,7 @@
 #include "hud/InGameUI.h"
 #include "hud/LoadingScreen.h"
 #include "hud/menu/BottomMenuUI.h"
-#include "online/adController.h"
+#include "online/ads/adController.h"
 #include "online/backend/PlayfabManager.h"
 #include "online/purchases/Purchaser.h"
 #include "platform/Device.h"
@@ -121,7 +121,7 @@ void CoreGameController::PreLoad() {
     mState = GameState::Playing;
     // The time scale outlives a scene; an item that still runs sets it again.
     Time::SetScale(1);
-    adController::Instance->Init();
+    adController::current->Init();
     EntityManager::Instance->Init();
     waveGenerator::current->Init();
     WaveManager::Instance->Init();

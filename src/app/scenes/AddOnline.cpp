@@ -1,5 +1,6 @@
 #include "app/scenes/MainScene.h"
 #include "data/Game.h"
+#include "online/ads/adController.h"
 #include "online/backend/PlayfabManager.h"
 #include "online/purchases/PackOfferManager.h"
 #include "online/purchases/Purchaser.h"
@@ -12,6 +13,7 @@ void AddOnline() {
     Scene::Add<Purchaser>("Purchaser");
     Scene::Add<PlayfabManager>("PlayfabManager");
     Scene::Add<PackOfferManager>("PackOfferManager");
+    Scene::Add<adController>("adController");
 }
 
 }  // namespace App

@@ -1,6 +1,7 @@
 #include "app/scenes/MainScene.h"
 #include "data/Game.h"
 #include "online/AnalyticsManager.h"
+#include "progression/balloon/FlyingRewardController.h"
 #include "progression/cards/CardManager.h"
 #include "progression/items/ActivePeriodicItemsManager.h"
 #include "progression/items/ItemManager.h"
@@ -16,6 +17,7 @@ void AddProgression() {
     Scene::Add<ItemManager>("ItemManager");
     Scene::Add<ActivePeriodicItemsManager>("ActivePeriodicItemsManager");
     Scene::Add<QuestManager>("QuestManager");
+    Scene::Add<FlyingRewardController>("FlyingRewardController");
 }
 
 }  // namespace App

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "data/Game.h"
+#include "hud/rewards/BalloonPopup.h"
 
 namespace VarnikTowerDefence {
 
-// TODO: seam
-class FlyinGemCopperPopup : public Component {
+class FlyinGemCopperPopup : public BalloonPopup {
 public:
-    void Open(int /*rewardAmount*/, CurrencyType) {}
+    void Open(int rewardAmount, CurrencyType currencyType);
+    void Build() override;
+
+private:
+    void PayPlain() override;
 };
 
 }  // namespace VarnikTowerDefence

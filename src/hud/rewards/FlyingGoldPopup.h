@@ -1,13 +1,17 @@
 #pragma once
 
 #include "data/Game.h"
+#include "hud/rewards/BalloonPopup.h"
 
 namespace VarnikTowerDefence {
 
-// TODO: seam
-class FlyingGoldPopup : public Component {
+class FlyingGoldPopup : public BalloonPopup {
 public:
-    void Open(double /*goldAmount*/) {}
+    void Open(double goldAmount) { OfferPackage(CurrencyType::Gold, goldAmount, RewardedVideoType::FlyingPackageGold); }
+    void Build() override;
+
+private:
+    void PayPlain() override;
 };
 
 }  // namespace VarnikTowerDefence

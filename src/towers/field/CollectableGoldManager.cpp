@@ -6,7 +6,7 @@
 #include "engine/draw/Particles.h"
 #include "engine/scene/Input.h"
 #include "hud/InGameUI.h"
-#include "progression/items/FlyingReward.h"
+#include "progression/balloon/FlyingReward.h"
 #include "towers/FieldLayer.h"
 #include "towers/field/CollectableGold.h"
 #include "world/lands/MapManager.h"

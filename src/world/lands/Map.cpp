@@ -2,7 +2,7 @@
 
 #include "data/balance/metaManager.h"
 #include "data/save/SaveLoadManager.h"
-#include "progression/items/FlyingRewardController.h"
+#include "progression/balloon/FlyingRewardController.h"
 #include "world/buildings/MapObject.h"
 #include "world/lands/BattleMapManager.h"
 #include "world/lands/MapManager.h"

@@ -1,0 +1,21 @@
+#include "hud/SideButton.h"
+
+#include "theme/Theme.h"
+
+namespace VarnikTowerDefence {
+
+using namespace Theme;
+
+Node SideButton(Sprite icon, Handle<Label>& text, Handle<GameObject>& lock, bool golden) {
+    return ToneButton(golden ? Tone::Gold : Tone::Neutral,
+                      Column(Breathes(Icon(icon, 54)), Caption("", 18).Bind(text)).Gap(-2))
+        .Size(104, 100)
+        .Pad(5, 2, 5, 12)
+        .Add(Picture("ui/button_disabled")
+                 .Float(Align::Fill, Align::Fill)
+                 .Pad(0, 0, 0, 8)
+                 .Add(Icon("icons/lock", 52))
+                 .Bind(lock));
+}
+
+}  // namespace VarnikTowerDefence

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "data/Game.h"
+
+namespace VarnikTowerDefence {
+
+// A button for the HUD's side columns: an icon over a short text, and a cover that is shown while it is locked.
+Node SideButton(Sprite icon, Handle<Label>& text, Handle<GameObject>& lock, bool golden);
+
+}  // namespace VarnikTowerDefence
