@@ -36,6 +36,14 @@ const Command Swipe("swipe", [](Driver& driver, const Words& words) {
     driver.Swipe(from, driver.Find(words.Raw(1)));
 });
 
+// pop @ObjectName: swipes to and fro across it until it has gone.
+const Command Pop("pop", [](Driver& driver, const Words& words) {
+    for (int swipes = 0; const auto point = Driver::Locate(words.Raw(0)); ++swipes) {
+        if (swipes > 40) throw Failure("it is still there");
+        driver.Swipe(*point - Vec2{140, -40}, *point + Vec2{140, 80});
+    }
+});
+
 // key F1, or one character.
 const Command Key("key", [](Driver& driver, const Words& words) {
     const auto code = words.Raw(0) == "F1" ? Engine::Key::F1 : static_cast<Engine::Key>(words.Raw(0).at(0));

@@ -1,0 +1,258 @@
+#include "battle/CoreGameController.h"
+#include "data/CurrencyManager.h"
+#include "data/balance/metaManager.h"
+#include "data/save/CloudSaveConfirmationUI.h"
+#include "engine/ui/Button.h"
+#include "online/backend/PlayfabManager.h"
+#include "online/purchases/PackOfferManager.h"
+#include "online/purchases/Purchaser.h"
+#include "platform/Registry.h"
+#include "services/PretendAppStore.h"
+#include "services/backend/BackendClient.h"
+#include "services/backend/BackendStore.h"
+#include "support/GameTest.h"
+#include "support/TempFolder.h"
+
+namespace VarnikTowerDefence {
+namespace {
+
+using Platform::Reachability;
+
+// The way to the backend, which can lose its answers or garble them.
+class Line : public Platform::Http {
+public:
+    enum class State { Sound, LosesAnswers, Garbles, Silent };
+
+    explicit Line(const std::filesystem::path& file) : Store(file, [] { return 0; }) {}
+
+    std::unique_ptr<Platform::HttpTransfer> Send(const Platform::HttpRequest& request) override {
+        auto transfer = std::make_unique<Transfer>();
+        const std::string operation = request.Url.substr(request.Url.rfind('/') + 1);
+        transfer->Condition = Condition;
+        transfer->Answer = Condition == State::Garbles
+                               ? "<html>"
+                               : Store.Handle(operation, request.Headers.back().second, request.Body).Body;
+        return transfer;
+    }
+
+    Services::BackendStore Store;
+    State Condition = State::Sound;
+
+private:
+    struct Transfer : Platform::HttpTransfer {
+        bool Poll() override { return Condition != State::Silent; }
+        std::string Error() const override { return Condition == State::LosesAnswers ? "Timeout was reached" : ""; }
+        int Status() const override { return 200; }
+        std::string Body() const override { return Condition == State::LosesAnswers ? "" : Answer; }
+
+        State Condition = State::Sound;
+        std::string Answer;
+    };
+};
+
+class Account : public GameTest {
+protected:
+    Account() {
+        Platform::Install<Platform::AppStore>(std::make_unique<Services::PretendAppStore>());
+        UseBackend("first.db");
+    }
+    ~Account() override {
+        Scene::Shutdown();
+        Platform::Uninstall<Platform::AppStore>();
+        Platform::Uninstall<Platform::Backend>();
+        Platform::Uninstall<Platform::Http>();
+    }
+
+    void UseBackend(const char* file) {
+        mLine = &Platform::Install<Platform::Http>(std::make_unique<Line>(mFolder.Path / file));
+    }
+
+    // A new process, up to the end of its first login.
+    void Launch() {
+        Platform::Install<Platform::Backend>(std::make_unique<Services::BackendClient>("http://backend", ""));
+        CrashAndRestart();
+        Pass(2);
+    }
+    void Relaunch() {
+        Scene::Quit();
+        mPlatform.Stored.Flush();
+        Launch();
+    }
+    // With 100 gems on both sides, and no cloud copy left to ask about.
+    void LaunchSettled() {
+        Launch();
+        Wallet().DecreaseGem(Wallet().Gem());
+        Wallet().IncreaseGem(100, true);
+        SaveLoadManager::Instance->ResetCloudSaveFlag();
+        Pass(1);
+    }
+
+    Json Ask(const std::string& operation) {
+        const auto call = [this](const std::string& name, const std::string& ticket, const std::string& body) {
+            return Json::Parse(mLine->Store.Handle(name, ticket, body).Body).value()["data"];
+        };
+        return call(operation,
+                    call("loginWithDevice", "", R"({"kind":"android","deviceId":"headless-device"})")["ticket"].Text(),
+                    "{}");
+    }
+    int BackendGems() { return Ask("getBalances")["balances"]["GM"].AsInt().value(); }
+    int CloudStage() {
+        return SaveLoadManager::GetSaveDataFromJson(Ask("readUserData")["values"]["SaveGame"].Text())
+            ->StageDat.StageIndex;
+    }
+    static CurrencyManager& Wallet() { return *CurrencyManager::Instance; }
+
+    // Leaves a cloud copy at stage 7, and starts again with nothing stored.
+    void Reinstall() {
+        LaunchSettled();
+        GoToStage(Saved(), 7);
+        SaveLoadManager::Instance->SendSaveDataToPlayfab();
+        Pass(1);
+        mPlatform.Stored.Flushed.clear();
+        Launch();
+    }
+
+    TempFolder mFolder;
+    Line* mLine = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Account, ANewPlayerGetsTheStartingGemsOnceAndAFullCatalogue) {
+    Launch();
+    const int startGem = metaManager::current->getIntMeta("global:startGem");
+    EXPECT_TRUE(PlayfabManager::Instance->IsReady());
+    Relaunch();
+    EXPECT_EQ(Wallet().Gem(), startGem);
+    EXPECT_EQ(BackendGems(), startGem);
+    EXPECT_EQ(Purchaser::Instance->GetConsumableGemItem(GemTierType::Tier2)->Amount, 650);
+    for (const PackType pack : MembersOf<PackType>().subspan(1))
+        EXPECT_EQ(Purchaser::Instance->GetConsumablePackItem(pack)->Pack->Items.size(), 4U) << NameOf(pack);
+    EXPECT_FALSE(Logged("headless-device"));
+}
+
+TEST_F(Account, SpendingCountsExactlyOnceWhateverHappensToIt) {
+    const std::pair<const char*, std::function<void()>> mishaps[] = {{"offline",
+                                                                      [&] {
+                                                                          mPlatform.Facts.Reach = Reachability::None;
+                                                                          Pass(1);
+                                                                      }},
+                                                                     {"quit at once", [&] { Scene::Quit(); }},
+                                                                     {"crash after one frame", [&] { Step(); }},
+                                                                     {"answer lost",
+                                                                      [&] {
+                                                                          mLine->Condition = Line::State::LosesAnswers;
+                                                                          Pass(1);
+                                                                      }},
+                                                                     {"answer lost twice",
+                                                                      [&] {
+                                                                          mLine->Condition = Line::State::LosesAnswers;
+                                                                          Pass(1);
+                                                                          Launch();
+                                                                      }},
+                                                                     {"rubbish",
+                                                                      [&] {
+                                                                          mLine->Condition = Line::State::Garbles;
+                                                                          Pass(1);
+                                                                      }},
+                                                                     {"never answered", [&] {
+                                                                          mLine->Condition = Line::State::Silent;
+                                                                          Pass(1);
+                                                                      }}};
+    LaunchSettled();
+    for (int expected = 100; const auto& [name, mishap] : mishaps) {
+        Wallet().DecreaseGem(7);
+        expected -= 7;
+        mishap();
+        mPlatform.Facts.Reach = Reachability::LocalNetwork;
+        mLine->Condition = Line::State::Sound;
+        Launch();
+        EXPECT_EQ(Wallet().Gem(), expected) << name;
+        EXPECT_EQ(BackendGems(), expected) << name;
+        EXPECT_EQ(Saved().OfflineCurrency.GemAmount, 0) << name;
+    }
+}
+
+TEST_F(Account, ChangesMadeWhileLoggedOutAreReplayedAndTheLoginIsRetried) {
+    LaunchSettled();
+    mPlatform.Facts.Reach = Reachability::None;
+    Relaunch();
+    Wallet().DecreaseGem(30);
+    Wallet().IncreaseGem(10, true);
+    EXPECT_EQ(Saved().OfflineCurrency.GemAmount, -20);
+    mPlatform.Facts.Reach = Reachability::LocalNetwork;
+    EXPECT_TRUE(PassUntil([] { return PlayfabManager::Instance->IsReady(); }, 40));
+    EXPECT_EQ(BackendGems(), 80);
+    EXPECT_EQ(Wallet().Gem(), 80);
+}
+
+TEST_F(Account, AnotherBackendIsHandedTheWalletInPlaceOfTheStartingGems) {
+    LaunchSettled();
+    UseBackend("second.db");
+    Relaunch();
+    Relaunch();
+    EXPECT_EQ(Wallet().Gem(), 100);
+    EXPECT_EQ(BackendGems(), 100);
+}
+
+TEST_F(Account, AFreshInstallLeavesTheCloudCopyAloneUntilThePlayerDeclinesIt) {
+    Reinstall();
+    SaveLoadManager::Instance->SendSaveDataToPlayfab();
+    Relaunch();
+    SaveLoadManager::Instance->SendSaveDataToPlayfab();
+    Pass(1);
+    EXPECT_EQ(CloudStage(), 7);
+    Tap(CloudSaveConfirmationUI::Instance->CancelButton);
+    SaveLoadManager::Instance->SendSaveDataToPlayfab();
+    Pass(1);
+    EXPECT_EQ(CloudStage(), 1);
+}
+
+TEST_F(Account, AnAcceptedCloudCopyComesWithTheAccountsGems) {
+    Reinstall();
+    Tap(CloudSaveConfirmationUI::Instance->ConfirmButton);
+    Wallet().IncreaseGem(5, true);
+    Pass(2);
+    EXPECT_EQ(Saved().StageDat.StageIndex, 7);
+    EXPECT_EQ(Wallet().Gem(), 100);
+    EXPECT_EQ(BackendGems(), 100);
+    EXPECT_FALSE(Saved().LoadCloudSave);
+}
+
+TEST_F(Account, APurchaseEndsOnceAndASecondOneMeanwhileIsRefused) {
+    LaunchSettled();
+    std::vector<std::string> ends;
+    const auto note = [&ends](bool bought, const ConsumableItem*, const std::string& info) {
+        ends.push_back(bought ? "bought" : info);
+    };
+    Purchaser::Instance->BuyConsumable("nothing", note);
+    Purchaser::Instance->BuyConsumable("100gem", note);
+    Purchaser::Instance->BuyConsumable("100gem", note);
+    Scene::Find("StandInSheet")->Destroy();
+    Pass(1);
+    EXPECT_EQ(ends,
+              (std::vector<std::string>{"Item not found or not available for purchase.",
+                                        "There is already a purchase process!", "Purchase failed: UserCancelled"}));
+    EXPECT_EQ(BackendGems(), 100);
+}
+
+TEST_F(Account, OffersPreferTheLatestPacksThatAreNotBoughtAndRestBetweenPeriods) {
+    LaunchSettled();
+    PackOfferManager& offers = *PackOfferManager::Instance;
+    offers.POffers.OfferList = {
+        {PackType::pack_9, 50}, {PackType::pack_7, 25}, {PackType::pack_5, 20}, {PackType::pack_3, 10}};
+    Saved().StageDat.MaxStage = 30;
+    SaveLoadManager::Instance->SetPackPurchased(PackType::pack_7);
+    const ConsumableItem *first = nullptr, *second = nullptr;
+    ASSERT_TRUE(offers.RequestOffer(first, second));
+    EXPECT_EQ(first->PackT, PackType::pack_5);
+    EXPECT_EQ(second->PackT, PackType::pack_3);
+
+    Away(metaManager::current->getIntMeta("global:packOfferTimeHour") * 3600 + 5);
+    Pass(3);
+    EXPECT_FALSE(offers.RequestOffer(first, second));
+    Away(metaManager::current->getIntMeta("global:packOfferSleepHour") * 3600 + 5);
+    EXPECT_TRUE(offers.RequestOffer(first, second));
+}
+
+}  // namespace VarnikTowerDefence
