@@ -5,6 +5,7 @@
 #include "data/balance/GlobalMetaController.h"
 #include "data/balance/metaManager.h"
 #include "data/util/Extensions.h"
+#include "engine/ui/Image.h"
 #include "hud/dialogs/PrintScreenUI.h"
 #include "progression/items/ItemManager.h"
 
