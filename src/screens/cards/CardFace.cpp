@@ -45,8 +45,8 @@ Node Starburst(int stars, float reach, float seconds) {
     constexpr Color colors[] = {Palette::Gold, Palette::Plain, Palette::Cool, Palette::Gold, Palette::Magic};
     const Node burst = Stack().Float().With<Animator>();
     for (int index = 0; index < stars; ++index) {
-        const Node star = index % 3 ? Icon("ui/sparkle", reach * 0.2f).Tint(colors[index % std::size(colors)])
-                                    : Icon("icons/star", reach * 0.15f);
+        const Node star = index % 3 ? Icon("ui/sparkle", reach * 0.14f).Tint(colors[index % std::size(colors)])
+                                    : Icon("icons/star", reach * 0.12f);
         burst.Add(star.Float());
     }
     const auto scatter = [object = burst.Object(), reach](float share) {

@@ -33,7 +33,7 @@ void CardUI::UpdateCard() {
     if (!mCardInfo) return;
     const bool owned = mCardInfo->Unlocked;
     ShowFace(*mCardInfo->BaseCard);
-    RarityColor1->GroupTint = MainIcon->Tint = owned ? Palette::Plain : Palette::Dimmed;
+    RarityColor1->Tint = MainIcon->Tint = owned ? Palette::Plain : Palette::Dimmed;
     LockIcon->SetActive(!owned);
     LockMessageText->Object().SetActive(!owned);
     LevelText->Object().Parent()->SetActive(owned);

@@ -17,7 +17,8 @@ void CardUI::Build() {
         Caption("", 26, Palette::Muted).Bind(LockMessageText));
     Add(Tappable(
             BuildFace(footer.Fill(), mWidth), Tag().Bind(LevelText).Float(Align::Start, Align::Start).Shift(-4, 8),
-            Bobs(Icon("icons/arrow_up", 52).Float(Align::End, Align::End).Shift(12, 14), {0, 5}).Bind(UpgradeReadyIcon),
+            Bobs(Icon("icons/arrow_up", 58).Tint(Palette::Good).Float(Align::End, Align::End).Shift(12, 14), {0, 5})
+                .Bind(UpgradeReadyIcon),
             Icon("icons/lock", mWidth * 0.36f).Float().Shift(0, mWidth * 0.12f).Bind(LockIcon),
             NotificationBadge().At(Align::Start, Align::Start).Shift(-6, -36).Bind(CardNotif),
             PointingFinger().At(Align::Center, Align::Center).Shift(40, -10).Bind(FingerObject))

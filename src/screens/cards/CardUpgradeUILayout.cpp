@@ -50,10 +50,10 @@ void CardUpgradeUI::Build() {
     ParentObject =
         Add(FadesIn(PageGround())
                 .Add(Column(Stack(OnRays(Stack(), 900).Float().Bind(mRays), InwardSparks().Bind(mCharging), BuildCard(),
-                                  Stack(Flash(), Starburst(30, 440, 1.3f)).Float().Bind(BurstParticle)),
+                                  Stack(Flash(), Starburst(30, 520, 1.3f)).Float().Bind(BurstParticle)),
                             levels.Gap(16).Height(80), Stack(stats.AtY(Align::Start)).Height(300))
                          .Gap(20)
-                         .Margin(0, 20, 0, 0),
+                         .Margin(0, 60, 0, 0),
                      Ribbon("Card Upgrade", Tone::Gold).Width(520).AtY(Align::Start).Margin(0, 70, 0, 0),
                      // Clear of the button that paid, so that a second tap on either can't reach the other.
                      TextButton("Continue")

@@ -12,7 +12,8 @@ void SlotScreenCard::Build() {
     Object().Add<Widget>();
     Add(Column(BuildFace(Caption("", 26).Bind(mName), Width)
                    .Add(Tag().Bind(LevelText).Float(Align::Start, Align::Start).Shift(-4, 8),
-                        RoundButton("icons/info", Tone::Neutral, 64)
+                        Tappable(Icon("icons/info", 56))
+                            .Size(64)
                             .Bind(InfoButton)
                             .Float(Align::End, Align::Start)
                             .Shift(14, 14)),

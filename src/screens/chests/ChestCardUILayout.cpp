@@ -12,7 +12,7 @@ void ChestCardUI::Build() {
     const Node face =
         BuildFace(Stack(Caption("", 18).Bind(CardNameText_Tower), Caption("", 18).Bind(CardNameText_Other)), width)
             .Add(Caption("", 26, Palette::Gold).Bind(CardAmount).Float(Align::Center, Align::End).Shift(0, 40));
-    const Node body = Stack(Spins(Icon("ui/rays", 250).Float(), 25).Bind(mHalo).Hidden(), face,
+    const Node body = Stack(Spins(Icon("ui/rays", 215).Float().Fade(0.75f), 25).Bind(mHalo).Hidden(), face,
                             Starburst(14, 150, 1.1f).Bind(mStars).Hidden());
     Add(body.AtY(Align::Start));
     Add(ProgressBar(LevelProgressBar, Tone::Neutral, 28)
@@ -20,7 +20,9 @@ void ChestCardUI::Build() {
             .At(Align::Center, Align::End)
             .Margin(0, 0, 0, 4)
             .Add(Caption("", 18).Bind(LevelProgressText),
-                 Bobs(Icon("icons/arrow_up", 32).Float(Align::End).Shift(9, 4), {0, 3}).Bind(UpgradeReadyIcon).Hidden())
+                 Bobs(Icon("icons/arrow_up", 32).Tint(Palette::Good).Float(Align::End).Shift(9, 4), {0, 3})
+                     .Bind(UpgradeReadyIcon)
+                     .Hidden())
             .Bind(UpgradeGizmo)
             .Hidden());
 

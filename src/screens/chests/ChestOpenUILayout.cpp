@@ -33,11 +33,12 @@ void ChestOpenUI::Build() {
     const Node hint = Pill().Flowing(Flow::Row).Gap(12).Pad(24, 10).Add(
         Icon("icons/finger", 48), Caption("Tap for more!", 30), Icon("icons/cards", 48),
         Caption("", 34, Palette::Gold).Bind(mLeftCount));
-    const auto atBottom = [](const Node& node) { return node.AtY(Align::End).Margin(0, 0, 0, BottomBarHeight + 20); };
+    const auto inChestsPlace = [](const Node& node) { return node.AtY(Align::End).Margin(0, 0, 0, 200); };
     ParentObject =
         Add(FadesIn(Stack(backdrop.Bind(mBackdrop), Stack().Float().Bind(ChestOpenParent),
-                          Grid(1).Float().Bind(ContentParent), atBottom(Breathes(hint, 0.03f)).Bind(mTapHint),
-                          atBottom(Stack(SpringsIn(
+                          Grid(1).Float().Bind(ContentParent),
+                          Breathes(hint, 0.03f).AtY(Align::End).Margin(0, 0, 0, 60).Bind(mTapHint),
+                          inChestsPlace(Stack(SpringsIn(
                               Stack(TextButton("Collect").Width(300).Named("CollectChest").Bind(ConfirmButton)))))))
                 .Fill()
                 .Blocks()

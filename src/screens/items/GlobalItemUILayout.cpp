@@ -14,13 +14,14 @@ void GlobalItemUI::Build() {
     PermanentUIItemPrefab = Template::Of<PermanentUIItem>("PermanentItem");
     ClickUseItemPrefab = Template::Of<ClickUseUIItem>("ClickUseItem");
     PeriodicItemPrefab = Template::Of<PeriodicUIItem>("PeriodicItem");
-    Add(PageGround().Add(Column(PageHeader("Items", RoundButton("icons/question").Named("ItemsHelp").Bind(HelpButton),
-                                           Theme::CloseButton().Bind(CloseButton))
-                                    .Margin(18, 0),
-                                Scroll(Column().Gap(10).Pad(18, 0, 18, 20).FillX().Bind(ItemsParent)).FillX().Grow())
-                             .Pad(0, TopBarHeight, 0, BottomBarHeight)
-                             .Fill()
-                             .Bind(GlobalItemViewParent)));
+    Add(PageGround().Add(
+        Column(PageHeader("Items", Tappable(Icon("icons/question", 72)).Named("ItemsHelp").Bind(HelpButton),
+                          Theme::CloseButton().Bind(CloseButton))
+                   .Margin(18, 0),
+               Scroll(Column().Gap(10).Pad(18, 0, 18, 20).FillX().Bind(ItemsParent)).FillX().Grow())
+            .Pad(0, TopBarHeight, 0, BottomBarHeight)
+            .Fill()
+            .Bind(GlobalItemViewParent)));
     CurrentTutorialPopup =
         AddScreen<TutorialPopup>("ItemsHelpPopup", DrawOrder::Popups, "Items", "icons/items",
                                  "Some items make you stronger for good, some pay at once, and some last a while. They "

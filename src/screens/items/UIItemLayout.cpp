@@ -10,11 +10,7 @@ using namespace Theme;
 void UIItem::Build() {
     const auto left = [](Label& label) { label.Style.Justify = Align::Start; };
     const Node icon = Tappable(Inset().Fill().Pad(10).Add(Picture().Fill().Bind(IconImage)),
-                               Icon("ui/round_neutral", 38)
-                                   .Pad(8, 6, 8, 10)
-                                   .Add(Picture("icons/info").Fill())
-                                   .Float(Align::Start, Align::Start)
-                                   .Shift(-8, 8),
+                               Icon("icons/info", 40).Float(Align::Start, Align::Start).Shift(-8, 8),
                                Stack(Tag().Bind(mDuration)).Float(Align::Center, Align::End).Shift(0, -12),
                                Badge("").Bind(RemainingObject).Bind(RemainingText));
     const Node price = Row(Icon("icons/gem", 36).Bind(GemIcon), Caption("", 30).Bind(GemPriceText)).Gap(6).Height(40);

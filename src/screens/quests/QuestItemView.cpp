@@ -20,9 +20,7 @@ void QuestItemView::Build() {
             .Add(Stack(Icon("ui/glow", 140).Float(), Icon({}, 100).Bind(c.QuestIconImage),
                        Tappable().Fill().Named("QuestReward").Bind(c.CardButton))
                      .Size(100),
-                 Column(Row(Caption("Stage", 22, Palette::Gold), Caption("", 22, Palette::Gold).Bind(c.StageText))
-                            .Gap(7)
-                            .AtX(Align::Start),
+                 Column(Row(Caption("Stage", 22), Caption("", 22).Bind(c.StageText)).Gap(7).AtX(Align::Start),
                         Caption("", 28).Bind(c.RewardText).AtX(Align::Start))
                      .Grow(),
                  Stack(TextButton("")
@@ -31,7 +29,7 @@ void QuestItemView::Build() {
                            .Named("ClaimQuest")
                            .Bind(c.ClaimButton)
                            .Bind(c.ButtonText),
-                       RefusalButton(c.NegativeFeedbackButton),
+                       RefusalButton(c.NegativeFeedbackButton).Named("ClaimRefusal"),
                        Icon("icons/check", 72).Margin(30, 0).Bind(c.ClaimedObject)),
                  Selection().Bind(c.CurrentObjectHiglight));
     const Node locked =
@@ -55,7 +53,7 @@ void QuestItemView::Show(const QuestItemModel& model, int currentQuestIndex) {
     c.LockStageText->SetText(model.LockText);
 
     mOpenLook->SetActive(!locked);
-    SetTone(*mOpenLook, open ? Tone::Neutral : Tone::Dark);
+    SetTone(*mOpenLook, !open ? Tone::Dark : model.IsCompleted ? Tone::Gold : Tone::Neutral);
     c.QuestIconImage->Picture = model.RewardIcon;
     c.StageText->SetText(c.StageInfo);
     c.RewardText->SetText(model.RewardText);

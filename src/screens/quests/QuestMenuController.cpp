@@ -13,13 +13,13 @@ void QuestMenuController::Build() {
     const Node list = Node::Of<QuestListController>().Height(780).Margin(-16, 0, -16, -14);
     MainQuestParent =
         Add(Stack(Dimmer(), PopupFrame(Ribbon("Quests"), list.Bind(ListController), &CloseButton, 660)).Fill());
-    QuestPopUp = Add(
-        Popup(Ribbon("Quest Complete!", Tone::Gold).Width(500),
-              Column(PaperText("", 30).Bind(PopUpStageText), OnRays(Breathes(Icon({}, 240).Bind(PopUpRewardIcon)), 420),
-                     Caption("", 40, Palette::Gold).Bind(PopUpRewardText),
-                     TextButton("Claim").Width(280).Named("ClaimReward").Bind(ClaimButton)),
-              &ClosePopUpButton, 620)
-            .Hidden());
+    QuestPopUp = Add(Popup(Ribbon("Quest Complete!", Tone::Gold).Width(500),
+                           Column(PaperText("", 30).Bind(PopUpStageText),
+                                  OnRays(Breathes(Icon({}, 240).Bind(PopUpRewardIcon)), 360).Margin(0, 20),
+                                  Caption("", 40, Palette::Gold).Bind(PopUpRewardText),
+                                  TextButton("Claim").Width(280).Named("ClaimReward").Bind(ClaimButton)),
+                           &ClosePopUpButton, 620)
+                         .Hidden());
     CloseButton->Object().Name = "CloseQuests";
     Object().Hide();
 }

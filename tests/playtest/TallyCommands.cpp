@@ -1,0 +1,62 @@
+// Checks on what the player owns that hold whatever the prices and the chests' contents are tuned to.
+#include "data/CurrencyManager.h"
+#include "data/util/Extensions.h"
+#include "engine/ui/Node.h"
+#include "playtest/Command.h"
+#include "progression/cards/CardManager.h"
+#include "screens/chests/ChestCardUI.h"
+#include "screens/chests/ChestOpenUI.h"
+
+namespace Playtest {
+namespace {
+
+using namespace VarnikTowerDefence;
+
+// By the name on its tile: gems, copper, and the spare copies of each card.
+using Tally = std::map<std::string, int>;
+Tally gNoted;
+std::vector<std::string> gPriceTexts;
+
+Tally Owned() {
+    Tally owned = {{"Gem", CurrencyManager::Instance->Gem()}, {"Copper", CurrencyManager::Instance->Copper()}};
+    for (const CardInfo* card : CardManager::Instance->GetAllUnlockedCards())
+        owned[card->BaseCard->ShortName] += card->Amount;
+    return owned;
+}
+
+// tally [@Button]: notes what the player owns, and the price on that button, for the commands below.
+const Command Note("tally", [](Driver& driver, const Words& words) {
+    gNoted = Owned();
+    gPriceTexts.clear();
+    if (words.Count() == 0) return;
+    driver.Find(words.Raw(0));
+    for (const Label* label : Scene::Find(words.Raw(0).substr(1))->GetAllInChildren<Label>())
+        gPriceTexts.push_back(label->Text());
+});
+
+// spent price|no Gem|Copper: since the tally, exactly its price has gone, or nothing.
+const Command Spent("spent", [](Driver&, const Words& words) {
+    const std::string spent = Extensions::ToStringNotation(gNoted.at(words.Raw(1)) - Owned().at(words.Raw(1)));
+    if (words.Raw(0) == "no" ? spent != "0" : std::ranges::count(gPriceTexts, spent) == 0)
+        throw Failure("spent " + spent);
+});
+
+// revealed N: the open chest shows that many tiles. `revealed all`: its tiles are all that was gained since the tally.
+const Command Revealed("revealed", [](Driver&, const Words& words) {
+    const auto tiles = ChestOpenUI::Instance->ContentParent->GetAllInChildren<ChestCardUI>();
+    if (words.Raw(0) != "all") {
+        if (static_cast<double>(tiles.size()) != words.Number(0)) throw Failure(fmt::format("{} tiles", tiles.size()));
+        return;
+    }
+    Tally expected = gNoted;
+    for (const ChestCardUI* tile : tiles) {
+        const auto entry = expected.find(tile->CardNameText_Tower->Text() + tile->CardNameText_Other->Text());
+        const std::string& amount = tile->CardAmount->Text();
+        if (entry != expected.end()) entry->second += std::stoi(amount.substr(amount.starts_with('x')));
+    }
+    for (const auto& [name, count] : Owned())
+        if (count != expected[name]) throw Failure(fmt::format("{} {}, not {}", count, name, expected[name]));
+});
+
+}  // namespace
+}  // namespace Playtest
