@@ -11,6 +11,7 @@
 #include "services/PretendAppStore.h"
 #include "services/PretendSocialLogin.h"
 #include "services/PretendVideo.h"
+#include "services/ReminderSchedule.h"
 #include "services/backend/BackendClient.h"
 
 namespace App {
@@ -27,6 +28,8 @@ Application::Application(const Profile& profile) {
     Install<AppStore>(std::make_unique<Services::PretendAppStore>());
     Install<RewardedVideo>(std::make_unique<Services::PretendVideo>());
     Install<SocialLogin>(std::make_unique<Services::PretendSocialLogin>(profile.Paths().Config / "social-identity"));
+    mReminders =
+        &Install<Reminders>(std::make_unique<Services::ReminderSchedule>(profile.Paths().Data / "reminders.json"));
     Engine::Art::Load();
 
     Engine::Time::Reset();
@@ -38,6 +41,7 @@ Application::Application(const Profile& profile) {
 Application::~Application() {
     Engine::Scene::Shutdown();
     Engine::Art::ReleaseTextures();
+    Uninstall<Reminders>();
     Uninstall<SocialLogin>();
     Uninstall<RewardedVideo>();
     Uninstall<AppStore>();
@@ -48,7 +52,9 @@ Application::~Application() {
     Uninstall<Preferences>();
 }
 
-void Application::WhileMinimised() {}
+void Application::WhileMinimised() {
+    mReminders->ShowDue();
+}
 
 void Application::Quit() {
     Engine::Scene::Quit();

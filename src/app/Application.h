@@ -2,6 +2,10 @@
 
 #include "platform/desktop/Profile.h"
 
+namespace Services {
+class ReminderSchedule;
+}
+
 namespace App {
 
 // The game on a profile: what the window and the playtest driver share. The caller installs the clock, the device and
@@ -18,6 +22,9 @@ public:
     void WhileMinimised();
     // As when the player closes the window.
     void Quit();
+
+private:
+    Services::ReminderSchedule* mReminders;
 };
 
 }  // namespace App

@@ -1,18 +1,43 @@
 #pragma once
 
-#include "data/Game.h"
+#include "online/INotification.h"
 
 namespace VarnikTowerDefence {
 
 enum class NotifPage { None, StoreFreeChest, StorePack };
 
-// TODO: seam
+// Schedules up to five reminders when the player leaves, none of them at night, and cancels them on return. It begins
+// once the battle has switched reminders on for this device.
 class NotificationScheduleManager : public Component {
 public:
-    static inline Handle<NotificationScheduleManager> Instance;
+    using Delay = std::chrono::seconds;
 
-    void FirstTimeSetup() {}
-    NotifPage LatestNotifPage() const { return NotifPage::None; }
+    static inline Handle<NotificationScheduleManager> Instance;
+    static constexpr int MinNotifDelaySeconds = 1200, MinDelayBetweenNotifs = 600;
+
+    void FirstTimeSetup() { AutoInit(); }
+    void AutoInit();
+    NotifPage LatestNotifPage() const { return mLatestNotifPage; }
+    // What would fall between 23:00 and 09:59 waits until the hour from 10:00.
+    static Delay AdjustForDontDisturbZone(Delay ts);
+
+    void OnCreated() override;
+    void OnAppPaused(bool paused) override;
+
+    Delay StuckNotifDelay{}, MaxGoldNotifDelay{}, ComeGetGoldNotifDelay{}, GoldBoostNotifDelay{}, FreeChestDelay{};
+    NotificationType ClickedNotification = NotificationType::None;
+
+private:
+    void ConsumeNotifications();
+    void DeterminePageToOpen();
+    void SetupLocalNotifications();
+    void SetNotificationTimes();
+    static Delay CalculateDoubleGoldDelay();
+    static Delay CalculateFreeChestDelay();
+
+    // None while reminders are off.
+    std::unique_ptr<INotification> mNotification;
+    NotifPage mLatestNotifPage = NotifPage::None;
 };
 
 }  // namespace VarnikTowerDefence

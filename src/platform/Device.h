@@ -30,6 +30,8 @@ public:
     virtual void KeepScreenAwake(bool awake) = 0;
     virtual void Vibrate() = 0;
     virtual bool OpenUrl(const std::string& url) = 0;
+    // Shows a message outside the game's window, if the device can.
+    virtual void Notify(const std::string& title, const std::string& message) = 0;
 };
 
 }  // namespace Platform

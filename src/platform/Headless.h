@@ -61,8 +61,12 @@ public:
     void KeepScreenAwake(bool) override {}
     void Vibrate() override {}
     bool OpenUrl(const std::string&) override { return false; }
+    void Notify(const std::string& title, const std::string& message) override {
+        Notified.push_back(title + ": " + message);
+    }
 
     Settings Configured;
+    std::vector<std::string> Notified;
     std::string DeviceId = "headless-device";
     Reachability Reach = Reachability::LocalNetwork;
 };

@@ -1,5 +1,6 @@
 #include "app/scenes/MainScene.h"
 #include "data/Game.h"
+#include "online/NotificationScheduleManager.h"
 #include "online/ads/adController.h"
 #include "online/backend/PlayfabManager.h"
 #include "online/purchases/PackOfferManager.h"
@@ -14,6 +15,7 @@ void AddOnline() {
     Scene::Add<PlayfabManager>("PlayfabManager");
     Scene::Add<PackOfferManager>("PackOfferManager");
     Scene::Add<adController>("adController");
+    Scene::Add<NotificationScheduleManager>("NotificationScheduleManager");
 }
 
 }  // namespace App

@@ -13,6 +13,7 @@ void BuildMainScene() {
     AddDialogs();
     AddCollection();
     AddStore();
+    AddSettings();
     AddOnline();
     AddBalance();
 }

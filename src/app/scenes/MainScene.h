@@ -23,8 +23,10 @@ void AddHud();
 void AddDialogs();
 // The card, chest, quest and item screens.
 void AddCollection();
-// The store, its offers and the reward popups.
+// The pack offer and its button. The store itself is a page of the bottom menu.
 void AddStore();
+// The settings, the report and the developer panel.
+void AddSettings();
 // The clients of the outside services.
 void AddOnline();
 // Last, so that start-up follows every other start.

@@ -54,4 +54,8 @@ bool DesktopDevice::OpenUrl(const std::string& url) {
     return url.starts_with("http") && Launch({"xdg-open", url});
 }
 
+void DesktopDevice::Notify(const std::string& title, const std::string& message) {
+    Launch({"notify-send", "--app-name=Plomwick", "--icon=plomwick", "--", title, message});
+}
+
 }  // namespace Platform

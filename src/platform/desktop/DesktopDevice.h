@@ -29,6 +29,7 @@ public:
     // A desktop has nothing to shake.
     void Vibrate() override {}
     bool OpenUrl(const std::string& url) override;
+    void Notify(const std::string& title, const std::string& message) override;
 
 private:
     Settings mSettings;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/Game.h"
+
+namespace VarnikTowerDefence {
+
+struct ConsumableItem;
+
+// A pack on sale, as the store's slots and the offer's popup both show it.
+class PackView {
+public:
+    // Three tenths more, ending in .99.
+    static std::string CrossedOutPrice(float price);
+    // "2d 6h" with more than a day left, and otherwise the clock's text.
+    static std::string TimeLeft(int seconds);
+    static Sprite CoverOf(const ConsumableItem& product);
+
+    // Throws if the product has no contents.
+    void ShowPack(const ConsumableItem& product);
+    // Gives the player the pack, marks it as bought, and flies the tiles' pictures to the menu.
+    void Grant(const ConsumableItem& product) const;
+
+    Handle<Label> PackageNameText, PriceText, OldPriceText;
+    Handle<Button> BuyButton;
+    Handle<Image> Cover;
+    Handle<GameObject> ContentParent;
+
+protected:
+    Node BuildOldPrice(float size);
+    Node BuildContents();
+};
+
+}  // namespace VarnikTowerDefence
