@@ -33,7 +33,7 @@ void SaveLoadManager::OnAppPaused(bool paused) {
     if (!paused || !mSaveData || !mOfflineSaveData) return;
     // Between a reload and its start-up there are no items to ask.
     if (OfflineManager::Instance && metaManager::current->IsReady()) OfflineManager::SaveOfflineMinutes();
-    LogSessionTime();
+    if (StageController::Instance) LogSessionTime();
     TrySave();
     OnSessionPaused.Raise();
 }
