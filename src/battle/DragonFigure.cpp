@@ -4,6 +4,7 @@
 #include "engine/draw/Particles.h"
 #include "engine/scene/Animator.h"
 #include "theme/DrawOrder.h"
+#include "world/village/DragonButtonManager.h"
 
 namespace VarnikTowerDefence {
 
@@ -38,6 +39,7 @@ Particles* AddEmitter(GameObject& object, ParticleStyle style) {
 
 void DragonFigure::Build() {
     Object().Add<SpriteSorter>(true);
+    Object().Add<DragonButtonManager>();
     mTurned = Object().AddChild("Turned");
     mShadow = mTurned->AddChild("Shadow")->Add<SpriteRenderer>("fx/shadow");
     mShadow->Size = {1.5f, 0.5f};

@@ -10,6 +10,7 @@ void BuildMainScene() {
     AddWorld();
     AddTowers();
     AddHud();
+    AddVillages();
     AddDialogs();
     AddCollection();
     AddStore();

@@ -19,6 +19,8 @@ void AddWorld();
 void AddTowers();
 // The battle interface, the bottom menu and the tutorial.
 void AddHud();
+// Village view, and the popups of the buildings and of the prestige.
+void AddVillages();
 // The toast and the general dialogs.
 void AddDialogs();
 // The card, chest, quest and item screens.

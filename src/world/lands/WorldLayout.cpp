@@ -6,7 +6,10 @@
 #include "theme/DrawOrder.h"
 #include "towers/field/FingerObjectSystem.h"
 #include "towers/spots/TowerPoint.h"
+#include "world/buildings/BuildingKinds.h"
 #include "world/buildings/MapObject.h"
+#include "world/prestige/PrestigeButtonManager.h"
+#include "world/prestige/PrestigeQuestionMarkButtonManager.h"
 #include "world/lands/EarthShaker.h"
 #include "world/lands/MapManager.h"
 #include "world/lands/SwayingSprite.h"
@@ -26,6 +29,8 @@ constexpr Vec2 DropAreaSize = {0.8f, 0.5f};
 // A tile bobs by thousandths of its parent's unit, so that unit has to be large for it to show.
 constexpr float TileUnit = 24;
 constexpr float TileRadius = 0.3f;
+// In front of the prestige button, whose tap area it overlaps.
+constexpr Vec3 HelpOffset = {1.3f, 0.7f, -1};
 
 std::vector<Vec2> Points(const Content& list, int atLeast) {
     std::vector<Vec2> points;
@@ -118,8 +123,12 @@ void AddVillage(Map& map, const Content& land) {
 
     for (const Content& building : village["Buildings"].List()) {
         GameObject* object = AddStanding(root, building["Type"].Text(), building["At"].Point());
-        map.MapObjects.push_back(object->Add<MapObject>(building["Type"].Enum<MapObjectType>()));
+        map.MapObjects.push_back(AddBuilding(*object, building["Type"].Enum<MapObjectType>()));
     }
+    if (map.MapT != MapType::Prestige) return;
+    const Vec2 square = village["PrestigeButton"].Point();
+    root.AddChild("MakePrestige", square)->Add<PrestigeButtonManager>();
+    root.AddChild("PrestigeHelp", Vec3(square) + HelpOffset)->Add<PrestigeQuestionMarkButtonManager>();
 }
 
 Map* AddLand(GameObject& world, const Content& land, int index) {

@@ -4,12 +4,19 @@
 
 namespace VarnikTowerDefence {
 
-// TODO: seam
+// Announces the village, once.
 class InfoPopupForPrestigeMapUnlocked : public Component {
 public:
     static inline Handle<InfoPopupForPrestigeMapUnlocked> Instance;
 
-    void Open() {}
+    void Open();
+    void Close();
+
+    void Build() override;
+    void OnCreated() override;
+
+    Handle<GameObject> ParentCanvas;
+    Handle<Button> CloseButton;
 };
 
 }  // namespace VarnikTowerDefence

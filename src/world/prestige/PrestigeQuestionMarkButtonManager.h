@@ -4,10 +4,11 @@
 
 namespace VarnikTowerDefence {
 
-// TODO: seam
+// The question mark beside the prestige button.
 class PrestigeQuestionMarkButtonManager : public Component {
 public:
-    void ClickObject() {}
+    void ClickObject();
+    void Build() override;
 };
 
 }  // namespace VarnikTowerDefence

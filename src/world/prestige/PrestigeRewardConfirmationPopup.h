@@ -1,15 +1,27 @@
 #pragma once
 
-#include "data/Game.h"
+#include "screens/rewards/RewardConfirmationPopup.h"
 
 namespace VarnikTowerDefence {
 
-// TODO: seam
-class PrestigeRewardConfirmationPopup : public Component {
+// Pays a prestige's orbs after the reload.
+class PrestigeRewardConfirmationPopup : public RewardConfirmationPopup {
 public:
     static inline Handle<PrestigeRewardConfirmationPopup> Instance;
 
-    void Open(CurrencyType, double, std::function<void()>) {}
+    PrestigeRewardConfirmationPopup() { UseSimpleRewarding = true; }
+    void Open(CurrencyType currType, double rewardAmount, std::function<void()> onClose) override;
+    void OnGiveReward() override;
+    void GiveReward(double amount);
+    void LateClose() { Close(); }
+    void Close() override;
+
+    void Build() override;
+    void OnCreated() override;
+    // Orbs that weren't collected are offered again at the next start.
+    void OnQuitting() override {}
+
+    Handle<GameObject> ParentCanvas, FlyOrigin;
 };
 
 }  // namespace VarnikTowerDefence
