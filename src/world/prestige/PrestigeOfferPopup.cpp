@@ -5,7 +5,7 @@
 #include "data/util/Extensions.h"
 #include "hud/dialogs/PrintScreenUI.h"
 #include "progression/cards/CardManager.h"
-#include "BuyPopupUI.h"
+#include "screens/store/BuyPopupUI.h"
 #include "theme/Theme.h"
 #include "world/lands/MapManager.h"
 #include "world/prestige/PrestigeButtonManager.h"
@@ -15,15 +15,24 @@ namespace VarnikTowerDefence {
 using namespace Theme;
 
 void PrestigeOfferPopup::Build() {
-    const Node doubled = Stack(PriceButton("icons/gem", GemAmountText, "Double", Tone::Gold).Named("DoublePrestige").Bind(DoubleButton).MinSize(200, 96),
-                               Tappable().Named("DoubleTooDear").Bind(NegativeFeedbackButton).Float(Align::Fill, Align::Fill));
-    ParentObject = Add(Popup(Ribbon("Prestige"),
-        Column(OnRays(Breathes(Icon("icons/prestige", 190)), 380),
-               Column(Caption("", 50, Palette::Cool).Bind(PrestigeAmountText1), PaperText("", 24).Bind(PrestigeAmountText2)),
-               Paragraph("Your towers and gold are lost, and you start again at stage 1. Cards, gems and villages stay yours.", 22),
-               StatRow(Burst("x2", 84), PriceTag("icons/orb", DoublePrestigeAmountText, 34), doubled),
-               TextButton("Make Prestige").Named("AcceptPrestige").Bind(OkButton).MinSize(340, 100)),
-        &CancelButton).Hidden());
+    const Node doubled =
+        Stack(PriceButton("icons/gem", GemAmountText, "Double", Tone::Gold)
+                  .Named("DoublePrestige")
+                  .Bind(DoubleButton)
+                  .MinSize(200, 96),
+              Tappable().Named("DoubleTooDear").Bind(NegativeFeedbackButton).Float(Align::Fill, Align::Fill));
+    ParentObject =
+        Add(Popup(Ribbon("Prestige"),
+                  Column(OnRays(Breathes(Icon("icons/prestige", 190)), 380),
+                         Column(Caption("", 50, Palette::Cool).Bind(PrestigeAmountText1),
+                                PaperText("", 24).Bind(PrestigeAmountText2)),
+                         Paragraph("Your towers and gold are lost, and you start again at stage 1. Cards, gems and "
+                                   "villages stay yours.",
+                                   22),
+                         StatRow(Burst("x2", 84), PriceTag("icons/orb", DoublePrestigeAmountText, 34), doubled),
+                         TextButton("Make Prestige").Named("AcceptPrestige").Bind(OkButton).MinSize(340, 100)),
+                  &CancelButton)
+                .Hidden());
 }
 
 void PrestigeOfferPopup::OnCreated() {

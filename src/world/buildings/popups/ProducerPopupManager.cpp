@@ -1,7 +1,7 @@
 #include "world/buildings/popups/ProducerPopupManager.h"
 #include "data/CurrencyManager.h"
 #include "hud/dialogs/PrintScreenUI.h"
-#include "BuyPopupUI.h"
+#include "screens/store/BuyPopupUI.h"
 #include "theme/Theme.h"
 #include "world/buildings/MapObjectUIManager.h"
 
@@ -14,8 +14,12 @@ Node ProducerPopupManager::Countdown() {
 }
 
 Node ProducerPopupManager::RunControls() {
-    const Node tooDear = Tappable().Named("FinishTooDear").Bind(NegativeFeedbackForInstantCollectButton).Float(Align::Fill, Align::Fill);
-    return Stack(PriceButton("icons/gem", PriceForInstantCollectText, "Finish now", Tone::Neutral).Bind(InstantCollectButton).MinSize(250, 100).Add(tooDear),
+    const Node tooDear =
+        Tappable().Named("FinishTooDear").Bind(NegativeFeedbackForInstantCollectButton).Float(Align::Fill, Align::Fill);
+    return Stack(PriceButton("icons/gem", PriceForInstantCollectText, "Finish now", Tone::Neutral)
+                     .Bind(InstantCollectButton)
+                     .MinSize(250, 100)
+                     .Add(tooDear),
                  TextButton("Collect", Tone::Gold).Named("CollectProduct").Bind(CollectButton).MinSize(250, 100));
 }
 
