@@ -70,7 +70,7 @@ public:
     Handle<Image> SlasherImage;
     Handle<Animator> SlasherAnimator;
     Handle<Image> FillBar;
-    int slasherMaxHeight = 120;
+    int slasherMaxHeight = 90;
     Handle<GameObject> StageParent;
     Handle<DoubleBoost> RewardedDamageParent, RewardedGoldParent;
     Handle<GemRewardVideoButton> RewardedGemParent;

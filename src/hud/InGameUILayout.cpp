@@ -16,6 +16,8 @@ using namespace Theme;
 
 namespace {
 
+constexpr float SideButtonsTop = 184;
+
 // A widget for a component that builds its own look.
 template <class T, class... Args>
 Node Holder(const char* name, Handle<T>& field, Args... args) {
@@ -27,26 +29,29 @@ Node Holder(const char* name, Handle<T>& field, Args... args) {
 }  // namespace
 
 void InGameUI::Build() {
-    const Node gold = Stack(Tappable(CurrencyPill("icons/gold", GoldAmount, 60, Palette::Gold).FillX())
+    const Node gold = Stack(Tappable(CurrencyPill("icons/gold", GoldAmount, 54, Palette::Gold).FillX())
                                 .Named("Gold")
-                                .Size(266, 68)
+                                .Size(240, 64)
                                 .Edit<Button>([](Button& button) { button.Squashes = false; })
-                                .With<GoldPressable>()
-                                .Bind(GoldBackground));
+                                .With<GoldPressable>());
+    // Only the coin bounces: the whole strip would leap over the stage bar at every kill.
+    GoldBackground = GoldAmount->Object().Parent()->Find("Icon");
+    // Quietens the scenery behind the counters.
+    Add(Picture("ui/scrim").Height(230).At(Align::Fill, Align::Start).Margin(-60, -4, -60, 0));
     Handle<StageUI> stage;
     Add(Stack(Holder("Stage", stage).Fill().Bind(StageParent),
-              gold.Bind(GoldParent).At(Align::Start, Align::Start).Margin(12, 54, 0, 0),
+              gold.Bind(GoldParent).At(Align::Start, Align::Start).Margin(12, 44, 0, 0),
               Column(Stack().Bind(QuestParent), Stack().Bind(EnemyCatalogParent))
-                  .Gap(12)
+                  .Gap(8)
                   .At(Align::Start, Align::Start)
-                  .Margin(12, 216, 0, 0)
+                  .Margin(8, SideButtonsTop, 0, 0)
                   .Bind(LeftButtons),
               Column(Holder("DamageBoost", RewardedDamageParent, DoubleBoostType::Damage),
                      Holder("GoldBoost", RewardedGoldParent, DoubleBoostType::Gold),
                      Holder("FreeGems", RewardedGemParent).Hidden())
-                  .Gap(12)
+                  .Gap(8)
                   .At(Align::End, Align::Start)
-                  .Margin(0, 216, 12, 0)
+                  .Margin(0, SideButtonsTop, 8, 0)
                   .Bind(RightButtons),
               Pill()
                   .Flowing(Flow::Row)
@@ -82,17 +87,19 @@ void InGameUI::Build() {
 
 // The blade swings while the finger slashes, above a gauge of its charge.
 Node InGameUI::BuildSlasherBar() {
-    const Node blade = Icon({}, 62).Bind(SlasherImage).With<Animator>().Bind(SlasherAnimator);
+    const Node blade = Icon({}, 66).Bind(SlasherImage).With<Animator>().Bind(SlasherAnimator);
     SlasherAnimator->AddClip(
         {.Name = "swing", .Length = 0.8f, .Loop = true, .Speed = "speedFactor", .Apply = [this](float share) {
              SlasherImage->Object().LocalAngle = -35 + 30 * std::sin(2 * Pi * share);
              // Showing it resets the parameters, and it rests until a swipe.
              if (!SlasherAnimator->GetBool("speedFactor")) SlasherAnimator->SetFloat("speedFactor", 0);
          }});
-    const Node gauge = ProgressBar(FillBar, Tone::Danger).Size(32, static_cast<float>(slasherMaxHeight));
+    const Node gauge = Panel(Tone::Paper)
+                           .Pad(8, 8, 8, 22)
+                           .Add(ProgressBar(FillBar, Tone::Danger).Size(26, static_cast<float>(slasherMaxHeight)));
     FillBar->Fills = Image::FillFrom::Bottom;
     FillBar->FillAmount = 0;
-    return Column(gauge.AtX(Align::Center), Stack(Icon("ui/round_dark", 80), blade)).Gap(-14);
+    return Column(gauge.AtX(Align::Center), Stack(Icon("ui/round_neutral", 76), blade)).Gap(-26);
 }
 
 Node InGameUI::BuildSwipeHint() {

@@ -8,9 +8,9 @@ using namespace Theme;
 
 Node SideButton(Sprite icon, Handle<Label>& text, Handle<GameObject>& lock, bool golden) {
     return ToneButton(golden ? Tone::Gold : Tone::Neutral,
-                      Column(Breathes(Icon(icon, 54)), Caption("", 18).Bind(text)).Gap(-2))
-        .Size(104, 100)
-        .Pad(5, 2, 5, 12)
+                      Column(Breathes(Icon(icon, 50)), Caption("", 18).Bind(text)).Gap(-2))
+        .Size(100, 90)
+        .Pad(3, 2, 3, 12)
         .Add(Picture("ui/button_disabled")
                  .Float(Align::Fill, Align::Fill)
                  .Pad(0, 0, 0, 8)

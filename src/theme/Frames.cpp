@@ -46,7 +46,7 @@ Node Bubble(const Node& content, Align tail) {
     if (tail == Align::Center) return bubble;
     const bool down = tail == Align::End;
     return bubble.Add(
-        Picture("ui/bubble_tail").Float(Align::Center, tail).Shift(0, down ? -18.f : 24.f).Turn(down ? 0.f : 180.f));
+        Picture(down ? "ui/bubble_tail" : "ui/bubble_peak").Float(Align::Center, tail).Shift(0, down ? -18.f : 24.f));
 }
 
 Node OnRays(const Node& reward, float size, Color light) {
@@ -54,8 +54,8 @@ Node OnRays(const Node& reward, float size, Color light) {
         return Twinkles(Icon("ui/sparkle", size * 0.12f).Float().Shift(size * x, size * y), phase);
     };
     return Stack(Spins(Icon("ui/rays", size).Tint(light).Float(), 14),
-                 Spins(Icon("ui/rays", size * 0.8f).Tint(light).Float(), -9), Icon("ui/glow", size * 0.8f).Float(), reward,
-                 sparkle(-0.27f, 0.16f, 0), sparkle(0.29f, 0.07f, 0.35f), sparkle(0.14f, 0.27f, 0.7f));
+                 Spins(Icon("ui/rays", size * 0.8f).Tint(light).Float(), -9), Icon("ui/glow", size * 0.8f).Float(),
+                 reward, sparkle(-0.27f, 0.16f, 0), sparkle(0.29f, 0.07f, 0.35f), sparkle(0.14f, 0.27f, 0.7f));
 }
 
 Node Burst(std::string text, float size) {

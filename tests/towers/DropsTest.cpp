@@ -40,6 +40,17 @@ TEST_F(Drops, NoGoldIsLostOrDoubledWhenMoreCoinsFallThanThereAre) {
     EXPECT_EQ(Gold(), 120 * 121 / 2);
 }
 
+TEST_F(Drops, ClosingTheGamePaysTheCoinsThatFallLieOrFly) {
+    Field().DropGold(100, SpotPlace(0));
+    Pass(3);
+    Field().DropGold(20, SpotPlace(0));
+    Pass(2.6);
+    Field().DropGold(3, SpotPlace(0));
+    ASSERT_EQ(Gold(), 0);
+    Restart();
+    EXPECT_EQ(Gold(), 123);
+}
+
 TEST_F(Drops, ABossChestIsSavedUntilItIsOpened) {
     auto& save = *SaveLoadManager::Instance->SaveData();
     Field().DropChest(ChestType::Boss, SpotPlace(0), false, 10);

@@ -31,6 +31,7 @@ void EnemyPressable::OnCreated() {
 
 void EnemyPressable::ShowInfo() {
     if (!mEnemyObjectiveItem) return Log::Error("Can't find enemy objective item");
+    EnemyPressablePopup::Instance->PointAt(*Object().AsWidget());
     EnemyPressablePopup::Instance->Open(mEnemyObjectiveItem->EnemyId());
 }
 
@@ -45,6 +46,7 @@ void BossPressable::OnCreated() {
 
 void BossPressable::ShowInfo() {
     if (!mBossObjectiveItem) return Log::Error("Can't find boss objective item.");
+    BossPressablePopup::Instance->PointAt(*Object().AsWidget());
     BossPressablePopup::Instance->Open(mBossObjectiveItem->EnemyId());
 }
 
@@ -53,6 +55,7 @@ void BossPressable::HideInfo() {
 }
 
 void GoldPressable::ShowInfo() {
+    GoldPressablePopup::Instance->PointAt(*Object().AsWidget());
     GoldPressablePopup::Instance->Open();
 }
 

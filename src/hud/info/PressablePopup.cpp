@@ -16,14 +16,26 @@ using namespace Theme;
 namespace {
 // An estimate of this many waves or fewer isn't worth showing.
 constexpr int FewWaves = 5;
+constexpr float EdgeMargin = 6, TailLength = 24;
 }  // namespace
 
-void PressablePopup::BuildBubble(const Node& content) {
-    CanvasParent = Add(SpringsIn(Tappable(Bubble(content, Align::Start)))
-                           .Bind(EmergencyCloseButton)
-                           .AtY(Align::Start)
-                           .Margin(40, 290, 40, 0)
-                           .Hidden());
+void PressablePopup::BuildBubble(const Node& content, float width) {
+    const Node bubble = Bubble(content, Align::Start).Width(width);
+    mTail = bubble.Object()->Child(bubble.Object()->ChildCount() - 1);
+    CanvasParent = Add(SpringsIn(Tappable(bubble)).Bind(EmergencyCloseButton).AtY(Align::Start).Hidden());
+    mWidth = width;
+}
+
+void PressablePopup::PointAt(const Widget& pressed) {
+    const Widget& screen = *Object().AsWidget();
+    const Rect pixels = screen.ScreenRect();
+    const float x = (pressed.ScreenRect().Centre().X - pixels.Centre().X) / pixels.Size().X * screen.Extent().X;
+    const float reach = std::max((screen.Extent().X - mWidth) / 2 - EdgeMargin, 0.f);
+    CanvasParent->LocalPosition.X = std::clamp(x, -reach, reach);
+    mTail->LocalPosition.X = x - CanvasParent->LocalPosition.X;
+    // The margin of the HUD, and so the place of what is pressed, depends on the screen's shape.
+    CanvasParent->AsWidget()->Margin.Top =
+        (pixels.Max.Y - pressed.ScreenRect().Min.Y) / pixels.Size().Y * screen.Extent().Y + TailLength;
 }
 
 void PressablePopup::OnStarted() {
@@ -31,7 +43,7 @@ void PressablePopup::OnStarted() {
 }
 
 void EnemyPressablePopup::Build() {
-    BuildBubble(Row(Icon({}, 84).Bind(EnemyIcon), PaperText("", 30).Bind(InfoText)).Gap(14));
+    BuildBubble(Row(Icon({}, 84).Bind(EnemyIcon), PaperText("", 28).Bind(InfoText)).Gap(14), 390);
 }
 
 void EnemyPressablePopup::Open(int enemyId) {
@@ -41,7 +53,7 @@ void EnemyPressablePopup::Open(int enemyId) {
 }
 
 void BossPressablePopup::Build() {
-    BuildBubble(Row(Icon("icons/skull", 56), PaperText("", 30).Bind(InfoText)).Gap(14));
+    BuildBubble(Row(Icon("icons/skull", 56), PaperText("", 28).Bind(InfoText)).Gap(14), 440);
 }
 
 void BossPressablePopup::Open(int enemyId) {
@@ -51,12 +63,13 @@ void BossPressablePopup::Open(int enemyId) {
 }
 
 void GoldPressablePopup::Build() {
-    BuildBubble(Column(PaperText("On their own, your towers can earn gold for", 22).Bind(InfoTextGold),
+    BuildBubble(Column(PaperText("How far your towers get without you", 22).Bind(InfoTextGold),
                        StatRow(Icon("icons/clock", 44), PaperText("Time", 24), PaperText().Bind(InfoTextTime)),
                        StatRow(Icon("icons/battle", 44), PaperText("Waves", 24), PaperText().Bind(InfoTextWave)),
                        Row(Icon("icons/items", 44), Paragraph("", 22).Bind(InfoTextActiveItems)).Gap(10))
                     .Gap(10)
-                    .Width(540));
+                    .FillX(),
+                600);
 }
 
 void GoldPressablePopup::Open() {

@@ -7,6 +7,8 @@ namespace VarnikTowerDefence {
 // The bubble that a Pressable shows. Tapping the bubble closes it, should a release ever be lost.
 class PressablePopup : public Component {
 public:
+    // Hangs the bubble under that widget.
+    void PointAt(const Widget& pressed);
     void Close() { CanvasParent->Hide(); }
     void OnStarted() override;
 
@@ -14,7 +16,11 @@ public:
     Handle<GameObject> CanvasParent;
 
 protected:
-    void BuildBubble(const Node& content);
+    void BuildBubble(const Node& content, float width);
+
+private:
+    Handle<GameObject> mTail;
+    float mWidth = 0;
 };
 
 class EnemyPressablePopup : public PressablePopup {

@@ -14,8 +14,8 @@ void BottomMenuButton::Build() {
     LockObj = Add(look(Icon("icons/lock", 50).Tint(Palette::Muted).Margin(0, 4),
                        Caption("", 20, Palette::Muted).Bind(StageText)));
     UnlockObj = Add(look(Pulses(Icon(mIcon, 72), "Pressed").Bind(IconObject), Caption(mText, 22)).Margin(0, -16, 0, 0));
-    FingerObject =
-        Add(Bobs(Icon("icons/finger", 84)).Turn(180).Float(Align::Center, Align::Start).Shift(0, 92).Hidden());
+    // It stays within the bar, clear of the tower choice and the pages.
+    FingerObject = Add(Stack(Bobs(Icon("icons/finger", 70), {0, 6})).Turn(50).Float(Align::End).Shift(6, 6).Hidden());
 }
 
 void BottomMenuButton::SetLock(bool isLocked) {

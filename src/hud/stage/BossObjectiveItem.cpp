@@ -9,8 +9,8 @@ namespace VarnikTowerDefence {
 using namespace Theme;
 
 void BossObjectiveItem::Build() {
-    Add(ProgressBar(BossHealthImage, Tone::Danger, 44).Margin(50, 0, 0, 0).Add(Caption("", 26).Bind(BossHealthText)));
-    Add(Icon("ui/round_danger", 80).AtX(Align::Start).Add(Breathes(Icon({}, 72)).Bind(BossIconImage)));
+    Add(ProgressBar(BossHealthImage, Tone::Danger, 42).Margin(40, 0, 0, 0).Add(Caption("", 26).Bind(BossHealthText)));
+    Add(Icon("ui/round_danger", 68).AtX(Align::Start).Add(Breathes(Icon({}, 62)).Bind(BossIconImage)));
 }
 
 void BossObjectiveItem::Init(int enemyId, double fullHealth) {

@@ -8,16 +8,17 @@ using namespace Theme;
 
 void ObjectiveItem::Build() {
     IncompleteObject = Add(Panel(Tone::Paper).Fill().Bind(ColorCode));
-    CompleteObject = Add(Panel(Tone::Confirm).Fill());
-    Add(Row(Icon({}, 52).Bind(EnemyIcon),
-            Stack(Column(Row(Caption("", 26).Bind(TextKilled), PaperText("/", 18), PaperText("", 18).Bind(TextGoal)),
+    CompleteObject = Add(Panel(Tone::Gold).Fill());
+    // Only the count that is left shows: beside the goal it would read as the count of kills.
+    Add(Row(Icon({}, 48).Bind(EnemyIcon),
+            Stack(Column(Caption("", 26).Bind(TextKilled), Caption().Bind(TextGoal).Hidden(),
                          ProgressBar(ProgressImage, Tone::Confirm, 14))
+                      .Gap(-3)
                       .FillX(),
-                  SpringsIn(Icon("icons/check", 42)).Bind(CheckMark))
+                  SpringsIn(Icon("icons/check", 40)).Bind(CheckMark))
                 .Grow())
             .Fill()
-            .Gap(2)
-            .Pad(6, 2, 10, 10));
+            .Pad(5, 2, 10, 10));
 }
 
 void ObjectiveItem::InitObjectiveItem(int id, int goal, Sprite enemySprite) {

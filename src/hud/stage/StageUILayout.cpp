@@ -14,6 +14,8 @@ using namespace Theme;
 namespace {
 
 constexpr int WavesShown = 5, ObjectiveRows = 5;
+// Of the line that holds the objectives, the boss bar or the button that calls the boss.
+constexpr float GoalsTop = 112;
 
 // Springs in, stays, and shrinks away.
 void PoseBanner(GameObject& banner, float share) {
@@ -25,28 +27,33 @@ void PoseBanner(GameObject& banner, float share) {
 }  // namespace
 
 void StageUI::Build() {
-    const Node rows = Row().Gap(6).At(Align::Start, Align::Start).Margin(12, 136, 12, 0).Bind(ObjectivesParent);
+    const Node rows = Row().Gap(4).At(Align::Start, Align::Start).Margin(8, GoalsTop, 8, 0).Bind(ObjectivesParent);
     for (int row = 0; row < ObjectiveRows; ++row)
         rows.Add(Tappable()
                      .Named("Objective")
-                     .Size(134, 70)
+                     .Size(108, 64)
                      .With<ObjectiveItem>()
                      .With<EnemyPressable>()
                      .Bind(ObjectiveItems.emplace_back()));
 
-    Add(BuildStageBar().At(Align::End, Align::Start).Margin(0, 50, 10, 0));
+    Add(BuildStageBar().At(Align::End, Align::Start).Margin(0, 45, 8, 0));
+    Add(Pill()
+            .Pad(12, 2)
+            .Add(Caption("", 20).Bind(CurrentWaveText))
+            .At(Align::End, Align::Start)
+            .Margin(0, GoalsTop, 8, 0));
     Add(rows);
     Add(Tappable()
             .Named("BossBar")
-            .Size(500, 80)
-            .AtY(Align::Start)
-            .Margin(0, 134, 0, 0)
+            .Size(552, 68)
+            .At(Align::Start, Align::Start)
+            .Margin(10, GoalsTop - 2, 0, 0)
             .With<BossObjectiveItem>()
             .With<BossPressable>()
             .Bind(CBossObjectiveUiItem));
     Add(Breathes(IconTextButton("icons/skull", "Call Boss", Tone::Danger), 0.03f)
             .AtY(Align::Start)
-            .Margin(0, 134, 0, 0)
+            .Margin(0, GoalsTop + 2, 0, 0)
             .Named("CallBoss")
             .Bind(CallBossButtonObject));
     Add(BuildBanners());
@@ -54,18 +61,19 @@ void StageUI::Build() {
 
 Node StageUI::BuildStageBar() {
     WaveIndicatorTemplate = Template("Wave", [](GameObject& dot) {
-        dot.Add<Widget>()->MinSize = {44, 48};
+        dot.Add<Widget>()->MinSize = {42, 48};
         dot.Add<WaveIndicator>();
     });
     const auto end = [](Sprite disc, Handle<Label>& number) {
-        return Icon(disc, 64).Pad(8, 0, 8, 5).Add(Caption("", 26).Bind(number));
+        return Icon(disc, 64).Pad(9, 0, 9, 5).Add(Caption("", 26).Bind(number));
     };
     const Node bar =
-        Row(Picture("ui/bar").Height(14).Float(Align::Fill).Margin(30, 0), end("ui/round_neutral", CurrentStage));
+        Row(Picture("ui/bar").Height(18).Float(Align::Fill).Margin(30, 0),
+            WaveIndicator::Track().Float(Align::Start).Shift(36, 0), end("ui/round_neutral", CurrentStage));
     for (int wave = 0; wave < WavesShown; ++wave)
         CurrentWaveIndicators.emplace_back(WaveIndicatorTemplate.Instantiate(bar.Object())->Get<WaveIndicator>());
-    bar.Add(end("ui/round_dark", NextStage)).Width(420).Justify(Align::Fill);
-    return Column(bar, Caption("", 20).Bind(CurrentWaveText)).Gap(-6);
+    CurrentWaveIndicators.back()->MarkAsBoss();
+    return bar.Add(end("ui/round_dark", NextStage)).Width(448).Justify(Align::Fill);
 }
 
 Node StageUI::BuildBanners() {

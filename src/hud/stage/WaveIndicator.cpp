@@ -6,12 +6,24 @@ namespace VarnikTowerDefence {
 
 using namespace Theme;
 
+Node WaveIndicator::Track() {
+    return Picture("ui/fill_confirm").Size(60, 10);
+}
+
 void WaveIndicator::Build() {
-    WaveDefault = Add(Pill().Pad(9, 0).MinSize(34, 34).Add(Caption("", 18, Palette::Muted).Bind(WaveDefaultText)));
-    WaveFocussed =
-        Add(Breathes(Panel(Tone::Gold).Pad(10, 0, 10, 6).MinSize(44, 48).Add(Caption("", 22).Bind(WaveFocusText)))
+    WaveDefault = Add(
+        Panel(Tone::Dark).Pad(9, 0, 9, 6).MinSize(38, 42).Add(Caption("", 18, Palette::Muted).Bind(WaveDefaultText)));
+    WaveFocussed = Add(
+        Breathes(Panel(Tone::Gold).Pad(9, 0, 9, 6).MinSize(44, 48).Add(Caption("", 22).Bind(WaveFocusText))).Hidden());
+    WaveCompleteObj =
+        Add(Stack(Track().Float().Shift(30, 0), Icon("ui/round_paper", 40).Pad(0, 0, 0, 3).Add(Icon("icons/check", 26)))
                 .Hidden());
-    WaveCompleteObj = Add(Icon("ui/round_confirm", 38).Add(Icon("icons/check", 24)).Hidden());
+}
+
+void WaveIndicator::MarkAsBoss() {
+    SetTone(*WaveDefault, Tone::Danger);
+    WaveDefaultText->Style.Fill = Palette::Plain;
+    Object().AsWidget()->MinSize.X = 76;
 }
 
 void WaveIndicator::Init(const std::string& waveStatus) {

@@ -7,6 +7,10 @@ namespace VarnikTowerDefence {
 // One wave's dot on the stage bar.
 class WaveIndicator : public Component {
 public:
+    // The green piece of the bar that leads to a wave which has been reached.
+    static Node Track();
+
+    void MarkAsBoss();
     void Init(const std::string& waveStatus);
     void Focus() { ShowOnly(WaveFocussed); }
     void OnComplete() { ShowOnly(WaveCompleteObj); }

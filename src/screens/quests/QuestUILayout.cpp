@@ -9,9 +9,9 @@ using namespace Theme;
 void QuestUI::Build() {
     const Node button =
         ToneButton(Tone::Neutral,
-                   Column(Pulses(Icon("icons/quest", 54).Bind(QuestButtonIconImage), "Pressed"), Caption("Quests", 18))
+                   Column(Pulses(Icon("icons/quest", 50).Bind(QuestButtonIconImage), "Pressed"), Caption("Quests", 18))
                        .Gap(-2))
-            .Size(104, 100)
+            .Size(100, 90)
             .Pad(5, 2, 5, 12)
             .Named("QuestButton")
             .Bind(QuestButton)

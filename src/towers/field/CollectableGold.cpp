@@ -106,6 +106,11 @@ void CollectableGold::OnFrame() {
         StepFlight();
 }
 
+// Coins aren't saved, so they pay now; but not into the run that a prestige has already begun.
+void CollectableGold::OnQuitting() {
+    if (mProfitValue > 0 && !CoreGameController::Instance->OnPrestige()) OnEndCollect();
+}
+
 void CollectableGold::StepDrop() {
     Object().SetPosition(Blend(Blend(mStartPos, mMidPoint, mTimer), Blend(mMidPoint, mDropPos, mTimer), mTimer));
     mTimer += DropSpeed * Time::Delta();

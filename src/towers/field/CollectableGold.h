@@ -32,6 +32,7 @@ public:
 
     void OnCreated() override;
     void OnFrame() override;
+    void OnQuitting() override;
 
     Sprite WoodenChestSprite, IronChestSprite, GoldenChestSprite, BossChestSprite;
     std::vector<Handle<SpriteRenderer>> ChestSpriteRenderers;

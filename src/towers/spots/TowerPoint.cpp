@@ -32,6 +32,10 @@ bool SecondTowerIsDue() {
 
 }  // namespace
 
+void TowerPoint::OnCreated() {
+    if (Id == 0) Log::Info("TOWER ERROR: Please give an Id to this poor tower... (TAVIK)");
+}
+
 void TowerPoint::Init(int id) {
     CurrencyManager::Instance->OnGoldChanged.Subscribe(this, &TowerPoint::OnGoldAmountChanged);
     Id = id;

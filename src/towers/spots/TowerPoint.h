@@ -35,6 +35,7 @@ public:
     void OnPopUpClicked(int popUpId) override { TryBuildingTower(popUpId); }
 
     void Build() override;
+    void OnCreated() override;
 
     // False while a tower stands on it.
     bool IsActive = true;

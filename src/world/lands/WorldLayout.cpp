@@ -25,7 +25,7 @@ namespace DrawOrder = Theme::DrawOrder;
 // The height of a land's picture.
 constexpr float LandSpacing = 18;
 constexpr int SpotsPerLand = 7;
-constexpr Vec2 DropAreaSize = {0.8f, 0.5f};
+constexpr Vec2 DropAreaSize = {0.6f, 0.4f};
 // A tile bobs by thousandths of its parent's unit, so that unit has to be large for it to show.
 constexpr float TileUnit = 24;
 constexpr float TileRadius = 0.3f;
@@ -97,8 +97,12 @@ void AddBattlefield(Map& map, const Content& land) {
     map.RightPathEditor = rows->RightPath;
 
     GameObject* spots = root.AddChild("Spots");
-    for (Vec2 at : Points(battle["Spots"], SpotsPerLand))
-        map.TowerPoints.push_back(spots->AddChild(fmt::format("Spot{}", spots->ChildCount()), at)->Add<TowerPoint>());
+    for (Vec2 at : Points(battle["Spots"], SpotsPerLand)) {
+        auto* spot = spots->AddChild(fmt::format("Spot{}", spots->ChildCount()), at)->Add<TowerPoint>();
+        // 0 counts as no id. The battle land's spots are numbered anew at start-up.
+        spot->Id = spots->ChildCount();
+        map.TowerPoints.push_back(spot);
+    }
 
     map.DropAreaRoot = root.AddChild("DropAreas");
     for (Vec2 at : Points(battle["DropAreas"], 2))
