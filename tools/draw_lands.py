@@ -2,6 +2,7 @@
 """Draws the ground of every battlefield and village in assets/content/lands.json as an SVG sheet for build_art.py.
 
 A picture holds all that nothing walks behind: soil, water, the cliff, the road and the woods along the edges.
+The map editor's tiles are drawn here too, in the same colours and strokes.
 
 usage: draw_lands.py OUT_DIR
 """
@@ -18,6 +19,14 @@ HALF_WIDTH, HALF_HEIGHT = 4.2, 9
 ROAD_WIDTH, LANE_WIDTH = 0.95, 0.55
 CLIFF_FOOT, CLIFF_TOP = 4.7, 5.55
 INK = "#2b1d2e"
+# The strokes on a land's soil, where they aren't grass.
+MARKS = {"snow": "q14 -9 30 0m-8 8q12 -6 24 0", "desert": "q14 -9 28 0t28 0m-40 11q12 -7 24 0",
+         "volcano": "l14 4l9 -8l16 5m-25 3l3 11"}
+GRASS = "l-5 -11m12 11l0 -15m7 15l5 -11"
+TILE_KINDS = ("light", "dark", "road", "water", "tree", "shrub")
+MARKER = (f'<symbol id="marker" viewBox="-70 -70 140 140"><g fill="none"><rect x="-60" y="-60" width="120" height="120" '
+          f'rx="14" stroke="{INK}" stroke-width="14"/><rect x="-60" y="-60" width="120" height="120" rx="14" '
+          'stroke="#ffe066" stroke-width="6"/></g></symbol>\n')
 
 
 def mix(first, second, share):
@@ -124,15 +133,13 @@ class Picture:
             self.patch(at, self.random.uniform(0.3, 1.1), self.colors[tone], 0.45)
         for at in self.anywhere(420):
             self.oval(at, 0.04, 0.022, self.colors[self.random.choice(("Dark", "Light"))])
-        marks = {"snow": "q14 -9 30 0m-8 8q12 -6 24 0", "desert": "q14 -9 28 0t28 0m-40 11q12 -7 24 0",
-                 "volcano": "l14 4l9 -8l16 5m-25 3l3 11"}
-        mark = marks.get(self.land["Art"], "l-5 -11m12 11l0 -15m7 15l5 -11")
+        mark = MARKS.get(self.land["Art"], GRASS)
         self.stroke("".join(f"M{xy(at)}{mark}" for at in self.anywhere(190)), self.colors["Tuft"], 0.026, 0.75)
         for x, y in self.anywhere(46):
             color = self.random.choice(self.land["Flowers"])
             for _ in range(self.random.randint(1, 3)):
                 at = x + self.random.uniform(-0.22, 0.22), y + self.random.uniform(-0.14, 0.14)
-                if self.land["Art"] in marks:
+                if self.land["Art"] in MARKS:
                     self.oval(at, 0.035, 0.025, color, 0.8)
                     continue
                 for petal in range(5):
@@ -277,15 +284,68 @@ class Picture:
                 + "\n".join(self.parts) + "\n</symbol>\n")
 
 
+class Tile(Picture):
+    """A square of one world unit. Its details keep clear of the rim, so that any two tiles meet cleanly."""
+
+    def __init__(self, land, kind):
+        super().__init__(land, "Battle")
+        self.kind, self.name = kind, f"{land['Art']}_{kind}"
+        self.random = random.Random(self.name)
+
+    def anywhere(self, count, reach=0.4):
+        return [(self.random.uniform(-reach, reach), self.random.uniform(-reach, reach)) for _ in range(count)]
+
+    def soil(self):
+        base, patches = ("Dark", "Ground") if self.kind == "dark" else ("Ground", "Light")
+        self.oval((0, 0), 1, 1, self.colors[base])
+        for at in self.anywhere(3, 0.24):
+            self.patch(at, 0.22, self.colors[patches], 0.45)
+        for at in self.anywhere(5):
+            self.oval(at, 0.04, 0.022, self.colors[self.random.choice(("Dark", "Light"))])
+        mark = MARKS.get(self.land["Art"], GRASS)
+        self.stroke("".join(f"M{xy(at)}{mark}" for at in ((-0.34, 0.2), (0.06, -0.3))), self.colors["Tuft"], 0.026, 0.75)
+
+    def road(self):
+        face, edge = self.colors["Road"], self.colors["RoadEdge"]
+        self.oval((0, 0), 1, 1, face)
+        if self.land["RoadStyle"] == "Cobbles":
+            self.cobbles([(0, -0.375), (0, 0.5)])
+        elif self.land["RoadStyle"] == "Planks":
+            self.planks([(0, -0.425), (0, 0.5)])
+        else:
+            self.patch((0, 0), 0.38, mix(face, "#ffffff", 0.16), 1)
+            for at in self.anywhere(7):
+                size = self.random.uniform(0.02, 0.055)
+                self.oval(at, size, size * 0.6, edge, 0.6)
+
+    def waters(self):
+        self.oval((0, 0), 1, 1, self.colors["Water"])
+        self.patch((0, 0), 0.38, self.colors["WaterDeep"], 0.55)
+        for at in ((-0.24, 0.3), (0.22, 0.04), (-0.12, -0.28)):
+            self.stroke(f"M{xy(at)}m-14 0q7 6 14 0q7 6 14 0", "#ffffff", 0.025, 0.55)
+
+    def symbol(self):
+        {"road": self.road, "water": self.waters}.get(self.kind, self.soil)()
+        if self.kind in ("tree", "shrub"):
+            props, foot, scale = ("Trees", 55, 0.62) if self.kind == "tree" else ("Shrubs", 24, 1)
+            self.parts.append(f'<use href="#{self.land[props][0].split("/")[1]}" '
+                              f'transform="translate(0 {foot}) scale({scale})"/>')
+        return f'<symbol id="{self.name}" viewBox="-70 -70 140 140">\n' + "\n".join(self.parts) + "\n</symbol>\n"
+
+
+def write_sheet(path, symbols):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    props = os.path.relpath(ASSETS / "art/lands/props.svg", path.parent)
+    path.write_text(f'<svg xmlns="http://www.w3.org/2000/svg" data-include="{props}">\n{"".join(symbols)}</svg>\n')
+
+
 def main():
-    folder = Path(sys.argv[1]).resolve() / "lands"
-    folder.mkdir(parents=True, exist_ok=True)
-    symbols = [Picture(land, dressing).symbol(f"{land['Art']}_{dressing.lower()}")
-               for land in json.loads((ASSETS / "content/lands.json").read_text())
-               for dressing in ("Battle", "Village") if dressing in land]
-    props = os.path.relpath(ASSETS / "art/lands/props.svg", folder)
-    (folder / "grounds.svg").write_text(
-        f'<svg xmlns="http://www.w3.org/2000/svg" data-include="{props}">\n{"".join(symbols)}</svg>\n')
+    out, lands = Path(sys.argv[1]).resolve(), json.loads((ASSETS / "content/lands.json").read_text())
+    write_sheet(out / "lands/grounds.svg",
+                [Picture(land, dressing).symbol(f"{land['Art']}_{dressing.lower()}")
+                 for land in lands for dressing in ("Battle", "Village") if dressing in land])
+    write_sheet(out / "tiles/tiles.svg",
+                [MARKER] + [Tile(land, kind).symbol() for land in lands if "Battle" in land for kind in TILE_KINDS])
 
 
 if __name__ == "__main__":

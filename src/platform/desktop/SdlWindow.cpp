@@ -32,6 +32,7 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
         case SDLK_DOWN: return Key::Down;
         case SDLK_LSHIFT:
         case SDLK_RSHIFT: return Key::Shift;
+        case SDLK_LGUI:
         case SDLK_LCTRL:
         case SDLK_RCTRL: return Key::Control;
         case SDLK_LALT:
