@@ -16,7 +16,7 @@ using namespace VarnikTowerDefence;
 using namespace Theme;
 
 void AddStore() {
-    Node(Scene::Find("Hud")->Get<InGameUI>()->LeftButtons).Add(Stack().AtX(Align::Start).With<MiniOfferUI>());
+    Node(Scene::Find("Hud")->Get<InGameUI>()->RightButtons).Add(Stack().With<MiniOfferUI>());
     AddScreen<PackOfferPopup>("OfferPopup", DrawOrder::Popups);
 }
 

@@ -25,10 +25,13 @@ void DailyCardUI::Build() {
             .FillX();
     const Node face =
         BuildFace(footer, width).Add(Burst("", 80).Bind(AmountText).Float(Align::Start, Align::Start).Shift(-16, 16));
-    Add(Column(Tappable(face, StoreParts::PurchasedCover().Bind(PurchasedPanel))
-                   .Named("DealCard")
-                   .Bind(DetailedViewButton)
-                   .Bind(VisualPanel),
+    const Node stamp = Column(Icon("icons/check", 84), Tag("Purchased", 28))
+                           .Float()
+                           .Shift(0, 30)
+                           .Turn(8)
+                           .Bind(PurchasedPanel)
+                           .Hidden();
+    Add(Column(Tappable(face, stamp).Named("DealCard").Bind(DetailedViewButton).Bind(VisualPanel),
                StoreParts::GemButton("BuyDeal", PriceText, PurchaseButton, NegativeFeedbackButton).Bind(ButtonPanel))
             .Gap(8)
             .Width(width));
@@ -73,6 +76,7 @@ void DailyCardUI::UpdateCard() {
 void DailyCardUI::UpdatePurchaseButton() {
     const bool bought = IsAlreadyPurchased(), affordable = CurrencyManager::Instance->CanSpendGem(mGemPrice);
     PurchasedPanel->SetActive(bought);
+    RarityColor1->GroupTint = bought ? Palette::Dimmed : Palette::Plain;
     PurchaseButton->SetInteractable(!bought && affordable);
     NegativeFeedbackButton->Object().SetActive(!bought && !affordable);
     PriceText->SetText(std::to_string(mGemPrice));

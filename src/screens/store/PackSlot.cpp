@@ -19,12 +19,12 @@ void PackSlot::Build() {
     const auto notice = [](Sprite icon, const char* text, Color color) {
         return DarkInset().Height(110).FillX().Add(Row(Icon(icon, 56), Caption(text, 30, color)).Gap(14)).Hidden();
     };
-    const Node offer =
-        Row(OnRays(Bobs(Icon({}, 130).Bind(Cover), {0, 4}), 170), Title("", 38).Bind(PackageNameText).Grow(),
-            Column(BuildOldPrice(26), ToneButton(Tone::Confirm, Caption("", 32).Bind(PriceText))
-                                          .Named(fmt::format("BuyPack{}", mNumber))
-                                          .Size(176, 84)
-                                          .Bind(BuyButton)));
+    const Node offer = Row(OnRays(Bobs(Icon({}, 130).Bind(Cover), {0, 4}), 170, Palette::Plain),
+                           Title("", 38).Bind(PackageNameText).Grow(),
+                           Column(BuildOldPrice(30), ToneButton(Tone::Confirm, Caption("", 32).Bind(PriceText))
+                                                         .Named(fmt::format("BuyPack{}", mNumber))
+                                                         .Size(176, 84)
+                                                         .Bind(BuyButton)));
     Add(Panel(mNumber == 1 ? Tone::Gold : Tone::Neutral)
             .Flowing(Flow::Column)
             .Gap(6)

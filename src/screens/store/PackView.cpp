@@ -28,8 +28,8 @@ Sprite PackView::CoverOf(const ConsumableItem& product) {
 }
 
 Node PackView::BuildOldPrice(float size) {
-    return Stack(Caption("", size, Palette::Muted).Bind(OldPriceText),
-                 Stack(Wash(Palette::Bad)).Height(4).Float(Align::Fill, Align::Center).Turn(10))
+    return Stack(Caption("", size, Palette::Plain).Bind(OldPriceText),
+                 Stack(Wash(Palette::Bad)).Height(3).Float(Align::Fill, Align::Center).Turn(14))
         .Pad(4, 0);
 }
 

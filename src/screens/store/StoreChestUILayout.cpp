@@ -12,10 +12,7 @@ using namespace Theme;
 void StoreChestUI::Build() {
     const Sprite picture("chests/" + NameOf(CType));
     const std::string name = NameOf(CType) + "Chest";
-    const Node help = Tappable(Icon("ui/round_neutral", 46).Pad(0, 0, 0, 4).Add(Icon("icons/question", 26)))
-                          .Size(64)
-                          .Named(name + "Help")
-                          .Bind(HelpButton);
+    const Node help = Tappable(Icon("icons/question", 46)).Size(64).Named(name + "Help").Bind(HelpButton);
     if (!mIsFreeChest) {
         Add(Panel(Tone::Dark)
                 .Flowing(Flow::Column)

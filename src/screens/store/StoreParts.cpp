@@ -30,13 +30,6 @@ Node StoreParts::Countdown(Handle<Label>& text) {
     return Pill().Add(Row(Icon("icons/clock", 32), Caption("", 24).Bind(text)).Gap(8)).Height(44);
 }
 
-Node StoreParts::PurchasedCover() {
-    return DarkInset()
-        .Float(Align::Fill, Align::Fill)
-        .Add(SpringsIn(Column(Icon("icons/check", 72), Caption("Purchased", 28, Palette::Good))))
-        .Hidden();
-}
-
 void StoreParts::SayNotEnoughGems() {
     PrintScreenUI::Instance->Print("Not Enough Gem");
     BuyPopupUI::Instance->NoEnoughGem();

@@ -15,8 +15,6 @@ void Allow(Button& buy, Button& refusal, bool allowed);
 Node Showcase(const Node& goods, float height);
 // A pill with a clock, for a countdown.
 Node Countdown(Handle<Label>& text);
-// A dark cover with a tick, for what has been bought.
-Node PurchasedCover();
 void SayNotEnoughGems();
 void SayTransactionFailed(const std::string& reason);
 
