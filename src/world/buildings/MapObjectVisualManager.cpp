@@ -34,7 +34,7 @@ void MapObjectVisualManager::Build() {
 
 void MapObjectVisualManager::BuildPlates() {
     mLockedPlate = AddPlate(*Locked, Pill().Add(Caption("", 20, Palette::Muted).Bind(mRequirementText)).Bind(mRequirement));
-    const Node arrow = Bobs(Icon("icons/upgrade", 50), {0, 6}).Float(Align::End).Shift(34, 10).Bind(UpgradeArrow).Hidden();
+    const Node arrow = Bobs(Icon("ui/round_paper", 54).Pad(0, 0, 0, 4).Add(Icon("icons/upgrade", 38)), {0, 6}).Float(Align::End).Shift(42, 6).Bind(UpgradeArrow).Hidden();
     mOpenPlate = AddPlate(
         *Unlocked, Pill().MinSize(96, 38).Add(Caption("", 22, Palette::Gold).Bind(HitRatioText), arrow).Bind(mValue).Hidden());
 }

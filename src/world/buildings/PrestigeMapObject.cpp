@@ -63,7 +63,7 @@ double PrestigeMapObject::FactorAt(int level) const {
 }
 
 std::string PrestigeMapObject::GetDamage(int value) const {
-    return metaManager::getPercentageString(FactorAt(1), FactorAt(CurrentLevel + value));
+    return metaManager::getPercentageString(FactorAt(1), FactorAt(CurrentLevel + value)) + " %";
 }
 
 void PrestigeMapObject::UpdateHitRatioText() {

@@ -34,7 +34,8 @@ void PrestigeButtonManager::Build() {
     deactiveBgDimColor = Palette::Dimmed;
 
     const auto slab = [this](Vec2 size, float rise, Color tint = {}) {
-        auto* sprite = Object().AddChild("Slab", FacePlace + Vec2{0, rise})->Add<SpriteRenderer>("ui/rounded", tint);
+        const Vec2 corner = FacePlace + Vec2{-size.X / 2, size.Y / 2 + rise};
+        auto* sprite = Object().AddChild("Slab", corner)->Add<SpriteRenderer>("ui/rounded", tint);
         sprite->Size = size;
         sprite->Order = DrawOrder::Field + 1;
         return sprite;

@@ -26,7 +26,7 @@ void PrestigeOfferPopup::Build() {
                   Column(OnRays(Breathes(Icon("icons/prestige", 190)), 380),
                          Column(Caption("", 50, Palette::Cool).Bind(PrestigeAmountText1),
                                 PaperText("", 24).Bind(PrestigeAmountText2)),
-                         Paragraph("Your towers and gold are lost, and you start again at stage 1. Cards, gems and "
+                         Paragraph("Towers and gold are lost, and you start again at stage 1. Cards, gems and "
                                    "villages stay yours.",
                                    22),
                          StatRow(Burst("x2", 84), PriceTag("icons/orb", DoublePrestigeAmountText, 34), doubled),
