@@ -9,9 +9,12 @@ namespace VarnikTowerDefence {
 using namespace Theme;
 
 void InfoPopupForConquestManager::Build() {
-    ParentCanvas = Add(Popup(Ribbon("Victory!", Tone::Gold).Bind(Title),
-        Column(OnRays(Bobs(Icon({}, 250).Bind(MapImage), {0, 5}), 440), Caption("", 32, Palette::Gold).Bind(InfoText),
-               Paragraph("The lair is gone, and settlers are on their way."), TextButton("Continue").Bind(ContinueButton))).Hidden());
+    ParentCanvas =
+        Add(Popup(Ribbon("Victory!", Tone::Gold).Bind(Title),
+                  Column(OnRays(Bobs(Icon({}, 250).Bind(MapImage), {0, 5}), 440),
+                         Caption("", 32, Palette::Gold).Bind(InfoText), Paragraph("The settlers are on their way!"),
+                         TextButton("Continue").Bind(ContinueButton)))
+                .Hidden());
 }
 
 void InfoPopupForConquestManager::OnCreated() {
