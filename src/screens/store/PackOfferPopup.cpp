@@ -3,6 +3,7 @@
 #include "battle/CoreGameController.h"
 #include "data/time/TimeManager.h"
 #include "engine/ui/Node.h"
+#include "hud/InGameUI.h"
 #include "hud/flights/FlyingManager.h"
 #include "online/purchases/Purchaser.h"
 #include "screens/store/MiniOfferUI.h"
@@ -35,7 +36,8 @@ void PackOfferPopup::Open(const ConsumableItem* packItem) {
 }
 
 void PackOfferPopup::Close() {
-    const bool resumes = mHasPausedBattle;
+    // Waves won while the player was away bring an offer, and then the popup with their gold.
+    const bool resumes = mHasPausedBattle && !InGameUI::Instance->IsOfflinePopupOpen();
     Hide();
     if (resumes) CoreGameController::Instance->ContinueGame();
 }
