@@ -20,10 +20,10 @@ char ReadKey() {
     termios raw = usual;
     cfmakeraw(&raw);
     tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-    char key = 'q';
+    cc_t key = 'q';
     const bool read = ::read(STDIN_FILENO, &key, 1) == 1;
     tcsetattr(STDIN_FILENO, TCSANOW, &usual);
-    return !read || key == usual.c_cc[VINTR] || key == usual.c_cc[VEOF] ? 'q' : key;
+    return !read || key == usual.c_cc[VINTR] || key == usual.c_cc[VEOF] ? 'q' : static_cast<char>(key);
 }
 
 bool WantsAnother() {

@@ -29,12 +29,12 @@ void WhiteCurtain::Build() {
 void CloudCurtain::Build() {
     Object().Add<Canvas>(DrawOrder::OverHud);
     Widget* mist = Add(Wash(Palette::Plain))->AsWidget();
-    std::vector<GameObject*> banks;
-    for (int row = 0; row < CloudRows; ++row)
-        banks.push_back(Add(Picture("lands/clouds")
-                                .Size(1200, 320)
-                                .Float()
-                                .Shift(0, CloudRowGap * static_cast<float>(CloudRows / 2 - row))));
+    std::vector<GameObject*> banks(CloudRows);
+    for (int row = 0; row < CloudRows; ++row) {
+        const int aboveMiddle = CloudRows / 2 - row;
+        banks[row] = Add(
+            Picture("lands/clouds").Size(1200, 320).Float().Shift(0, CloudRowGap * static_cast<float>(aboveMiddle)));
+    }
 
     const Curve closed = {{0, 0}, {1.9f, 1}, {3, 1}, {4.8f, 0}};
     Object().Add<Animator>()->AddClip({.Length = CloudSeconds, .Hold = true, .Apply = [=](float share) {

@@ -17,7 +17,7 @@ inline constexpr int CurrencyBar = 42;
 inline constexpr int Tutorial = 45;
 inline constexpr int DetailedCard = 50;
 inline constexpr int Popups = 55;
-// The card upgrade, chest and slot screens.
+// The card upgrade and chest screens.
 inline constexpr int FullScreens = 60;
 inline constexpr int BuyMissing = 70;
 inline constexpr int NotEnoughGem = 75;

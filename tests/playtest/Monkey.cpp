@@ -1,5 +1,8 @@
+#include "battle/StageController.h"
 #include "engine/scene/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Interface.h"
+#include "playtest/Bot.h"
 #include "playtest/Command.h"
 
 namespace Playtest {
@@ -18,14 +21,27 @@ Vec2 AnyText(Random& dice) {
     return texts.empty() ? AnyPoint(dice) : texts[dice.Range(0, static_cast<int>(texts.size()))].OnScreen.Centre();
 }
 
+// Taps one of the buttons in reach whose names begin so.
+void TapAnyButton(Driver& driver, std::string_view prefix = "") {
+    auto objects = Scene::FindAllWithTag("");
+    std::erase_if(objects,
+                  [&](GameObject* object) { return !object->Get<Button>() || !object->Name.starts_with(prefix); });
+    for (int left = static_cast<int>(objects.size()); left > 0; --left) {
+        std::swap(objects[driver.Dice.Range(0, left)], objects[left - 1]);
+        if (const auto point = Driver::Reach(objects[left - 1])) return driver.Tap(*point);
+    }
+}
+
 void DoAnything(Driver& driver) {
     Random& dice = driver.Dice;
     const int percent = dice.Range(0, 100);
     const Vec2 point = dice.Value() < 0.5f ? AnyText(dice) : AnyPoint(dice);
-    if (percent < 55) {
+    if (percent < 25) {
+        TapAnyButton(driver);
+    } else if (percent < 55) {
         for (int taps = dice.Range(1, 3); taps > 0; --taps) driver.Tap(point);
     } else if (percent < 62) {
-        if (const auto close = Driver::Locate("@Close")) driver.Tap(*close);
+        TapAnyButton(driver, "Close");
     } else if (percent < 68) {
         driver.Press(point);
         driver.Wait(dice.Range(0.2f, 1.5f));
@@ -44,6 +60,19 @@ void DoAnything(Driver& driver) {
 const Command Monkey("monkey", [](Driver& driver, const Words& words) {
     const std::uint64_t end = Time::Frame() + std::llround(words.Number(0) / Driver::FrameSeconds);
     while (Time::Frame() < end) DoAnything(driver);
+});
+
+// win S: the bot gets out of whatever is open and passes a wave within S seconds.
+const Command Win("win", [](Driver& driver, const Words& words) {
+    const auto wave = [] { return VarnikTowerDefence::StageController::Instance->TotalLevel(); };
+    const double end = driver.Seconds() + words.Number(0);
+    for (Bot bot(driver); driver.Seconds() < end;) {
+        const int before = wave();
+        TapAnyButton(driver, "Close");
+        bot.TakeTurn();
+        if (wave() > before) return;
+    }
+    throw Failure(fmt::format("stuck at wave {}", wave()));
 });
 
 }  // namespace

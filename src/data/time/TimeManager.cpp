@@ -9,7 +9,8 @@ namespace {
 constexpr int Minute = 60, Hour = 3600;
 
 double EpochNow() {
-    return static_cast<double>((Time::UtcNow() - SaveLoadManager::EpochConstantDate) / Time::TicksPerSecond);
+    const auto wholeSeconds = (Time::UtcNow() - SaveLoadManager::EpochConstantDate) / Time::TicksPerSecond;
+    return static_cast<double>(wholeSeconds);
 }
 
 }  // namespace
