@@ -5,6 +5,7 @@
 #include "battle/enemies/Enemy.h"
 #include "battle/waves/WaveManager.h"
 #include "data/CurrencyManager.h"
+#include "data/balance/metaManager.h"
 #include "engine/draw/Camera.h"
 #include "engine/ui/Interface.h"
 #include "hud/stage/StageUI.h"
@@ -25,16 +26,64 @@ namespace {
 
 // Seconds: a tap's effect coming to rest, a look at the field, and earning gold while the boss is away.
 constexpr double TapPause = 0.35, Glance = 0.25, FarmingTime = 30;
+constexpr float LongestHesitation = 0.2f;
 constexpr Vec2 HalfStroke = {130, 40};
 constexpr double DefaultPatience = 3600;
+constexpr int WavesLookedAhead = 10, UpgradesWorthSaving = 8;
 
 // What gets on with the game when something holds it, in the order of trying.
-constexpr const char* WaysOn[] = {"@TutorialNext", "@UpgradeTower", "@TutorialTarget", "@NewEnemyOk",
-                                  "@CloseHelp",    "\"Collect",     "\"Continue",      "\"OK",
-                                  "@Close",        "0.5,0.5"};
+constexpr const char* WaysOn[] = {
+    "@TutorialNext", "@UpgradeTower", "@TutorialTarget", "@NewEnemyOk", "@CloseHelp",   "\"Collect", "\"Continue",
+    "\"OK",          "\"Visit",       "@ConfirmUpgrade", "@CloseCard",  "@CloseQuests", "@Close",    "0.5,0.5"};
 
 bool CanPay(double price) {
     return CurrencyManager::Instance->CanSpendGold(price);
+}
+
+double Strength(TowerType type, int level) {
+    return TowerUnit::GetTowerDPS(type, level, CardManager::Instance->GetTowerCardLevel(type)) *
+           metaManager::current->getTowerCalculationFactor(type);
+}
+
+// Damage gained for each coin, by the next level or by all the levels up to the next rank.
+double UpgradeWorth(const TowerUnit* tower) {
+    const TowerType type = tower->CurrentTowerType;
+    const int level = tower->SessionLevel;
+    int rankStart = 0, nextRank = 0;
+    metaManager::current->getNextTowerRankLevelBoundry(level, rankStart, nextRank);
+    double rankCost = 0;
+    for (int step = level; step < nextRank; ++step) rankCost += metaManager::current->getTowerCost(type, step);
+    const double now = Strength(type, level);
+    return std::max((Strength(type, level + 1) - now) / tower->Cost, (Strength(type, nextRank) - now) / rankCost);
+}
+
+// Towers can't be sold, so a kind is judged by what it will do with the gold of the furthest wave.
+double BuildWorth(TowerType type) {
+    const CardManager& cards = *CardManager::Instance;
+    const double gold = metaManager::current->getWaveGold(StageController::MaxWave() + WavesLookedAhead);
+    return metaManager::current->calculateTowerDPSfromCost(gold, type, cards.GetTowerCardLevel(type),
+                                                           cards.GetTowerClassLevel(type));
+}
+
+TowerPoint* NextSpot() {
+    const auto& spots = MapManager::Instance->CurrentBattleMap()->TowerPoints;
+    const auto free = std::ranges::find_if(spots, [](const TowerPoint* spot) { return spot->IsActive; });
+    return free == spots.end() ? nullptr : &**free;
+}
+
+// Of the spot and the tower together. Infinite for a kind that can't be built.
+double BuildPrice(const TowerPoint& spot, const CardInfo& card) {
+    const TowerType type = card.BaseCard->AsTower()->SubClassType;
+    if (!card.Unlocked || !EntityManager::Instance->IsTowerAvailable(type)) return INFINITY;
+    return EntityManager::Instance->GetInitialTowerCost(type) + (spot.IsUnlocked ? 0 : spot.Price);
+}
+
+// Once another tower is only a few upgrades' gold away.
+bool IsSavingForTower(double upgradePrice) {
+    const TowerPoint* spot = NextSpot();
+    return spot && std::ranges::any_of(MapManager::Instance->PopUpInfos, [&](const auto& choice) {
+               return BuildPrice(*spot, *choice.CInfo) < UpgradesWorthSaving * upgradePrice;
+           });
 }
 
 Vec2 OnScreen(Vec2 world) {
@@ -51,12 +100,18 @@ bool Bot::Tap(std::optional<Vec2> point) {
 }
 
 void Bot::TakeTurn() {
-    if (!(AnswerWhatIsOpen() || CallBossBack() || OpenChest() || Build() || Upgrade())) SlashOrWait();
+    if (!(ActInVillage() || AnswerWhatIsOpen() || CallBossBack() || OpenChest() || ClaimQuest() || UpgradeCard() ||
+          GoToVillage() || Build() || Upgrade()))
+        SlashOrWait();
+    // Waves and chests are the same in every game, so this is what makes one seed's play differ from another's.
+    mDriver.Wait(mDriver.Dice.Range(0.f, LongestHesitation));
 }
 
 bool Bot::AnswerWhatIsOpen() {
-    // Dialogs cover the battle without pausing it.
-    if (CoreGameController::Instance->IsGamePlaying() && Driver::Reach(MapManager::Instance->RunAwayPoint()))
+    // Dialogs cover the battle without pausing it; a tower's popup covers one end of the road at most.
+    const MapManager& lands = *MapManager::Instance;
+    if (CoreGameController::Instance->IsGamePlaying() &&
+        (Driver::Reach(lands.RunAwayPoint()) || Driver::Reach(lands.StolenGoldPopUpPoint())))
         return false;
     return std::ranges::any_of(WaysOn, [this](const char* target) { return Tap(Driver::Locate(target)); });
 }
@@ -81,30 +136,27 @@ bool Bot::OpenChest() {
 bool Bot::Build() {
     // The first tower is left to its lesson, unless that doesn't come.
     if (CoreGameController::Instance->CurrentPhase() < GamePhase::TowerBuild) return false;
-    const auto& spots = MapManager::Instance->CurrentBattleMap()->TowerPoints;
-    const auto free = std::ranges::find_if(spots, [](const TowerPoint* spot) { return spot->IsActive; });
-    if (free == spots.end()) return false;
-    TowerPoint& spot = **free;
+    TowerPoint* spot = NextSpot();
+    if (!spot) return false;
 
     const auto& choices = MapManager::Instance->PopUpInfos;
+    const auto typeOf = [&](std::size_t index) { return choices[index].CInfo->BaseCard->AsTower()->SubClassType; };
+    std::optional<std::size_t> best;
     for (std::size_t index = 0; index < choices.size(); ++index) {
-        const TowerType type = choices[index].CardType;
-        const double price = EntityManager::Instance->GetInitialTowerCost(type) + (spot.IsUnlocked ? 0 : spot.Price);
-        if (!CardManager::Instance->GetTowerCardInfo(type)->Unlocked ||
-            !EntityManager::Instance->IsTowerAvailable(type) || !CanPay(price))
-            continue;
-        return Tap(Driver::Locate(fmt::format("@Choice{}", index))) || Tap(Driver::Reach(&spot.Object()));
+        if (CanPay(BuildPrice(*spot, *choices[index].CInfo)) &&
+            (!best || BuildWorth(typeOf(index)) > BuildWorth(typeOf(*best))))
+            best = index;
     }
-    return false;
+    return best && (Tap(Driver::Locate(fmt::format("@Choice{}", *best))) || Tap(Driver::Reach(&spot->Object())));
 }
 
 bool Bot::Upgrade() {
     const auto towers = EntityManager::Instance->Towers();
     if (towers.empty()) return false;
-    TowerUnit& cheapest = **std::ranges::min_element(towers, {}, &TowerUnit::Cost);
-    if (!CanPay(cheapest.Cost)) return false;
-    if (cheapest.IsCurrentIPopUpProvider() && Tap(Driver::Locate("@UpgradeTower"))) return true;
-    const Vec2 point = OnScreen(cheapest.Object().Position().XY() + TowerUnit::CenterOffset.XY());
+    TowerUnit& best = **std::ranges::max_element(towers, {}, UpgradeWorth);
+    if (!CanPay(best.Cost) || IsSavingForTower(best.Cost)) return false;
+    if (best.IsCurrentIPopUpProvider() && Tap(Driver::Locate("@UpgradeTower"))) return true;
+    const Vec2 point = OnScreen(best.Object().Position().XY() + TowerUnit::CenterOffset.XY());
     return !Interface::HitTest(point) && Tap(point);
 }
 

@@ -22,8 +22,22 @@ private:
     bool Upgrade();
     bool Tap(std::optional<Vec2> point);
 
+    // Away from the field: BotErrands.cpp.
+    bool ClaimQuest();
+    bool UpgradeCard();
+    bool GoToVillage();
+    bool ActInVillage();
+    bool SpendOrbs();
+    bool MakePrestige();
+    void ChooseCards();
+    bool IsStalled();
+    // Taps each as it appears, and gives up at one that doesn't.
+    bool TapThrough(std::initializer_list<std::string> targets);
+
     Driver& mDriver;
     std::optional<double> mBossLeftAt;
+    int mStage = 0;
+    double mStageBeganAt = 0;
 };
 
 }  // namespace Playtest
