@@ -1,9 +1,12 @@
 #include "app/Application.h"
 
+#include <fstream>
+
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SplashScene.h"
 #include "engine/Engine.h"
 #include "platform/Registry.h"
+#include "platform/Resources.h"
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/SqlitePreferences.h"
 #include "platform/desktop/TtfFonts.h"
@@ -18,6 +21,21 @@ namespace App {
 
 using namespace Platform;
 
+namespace {
+
+// Clips are read when they are first played, which is too late to say that one is missing.
+void CheckSounds() {
+    const auto require = [](const std::string& resource) {
+        const std::string file = Resources::Locate(resource);
+        if (!std::filesystem::exists(file)) throw std::runtime_error("Can't read " + file);
+        return file;
+    };
+    std::ifstream index(require("sound/index.txt"));
+    for (std::string clip; index >> clip;) require("sound/" + clip + ".ogg");
+}
+
+}  // namespace
+
 Application::Application(const Profile& profile) {
     Install<Preferences>(std::make_unique<SqlitePreferences>(profile.Paths().Data / "preferences.db"));
     Install<Http>(std::make_unique<CurlHttp>());
@@ -31,6 +49,7 @@ Application::Application(const Profile& profile) {
     mReminders =
         &Install<Reminders>(std::make_unique<Services::ReminderSchedule>(profile.Paths().Data / "reminders.json"));
     Engine::Art::Load();
+    CheckSounds();
 
     Engine::Time::Reset();
     Engine::Scene::Register("splash", BuildSplashScene);

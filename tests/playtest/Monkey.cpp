@@ -1,3 +1,4 @@
+#include "battle/CoreGameController.h"
 #include "battle/StageController.h"
 #include "engine/scene/Input.h"
 #include "engine/ui/Button.h"
@@ -68,7 +69,7 @@ const Command Win("win", [](Driver& driver, const Words& words) {
     const double end = driver.Seconds() + words.Number(0);
     for (Bot bot(driver); driver.Seconds() < end;) {
         const int before = wave();
-        TapAnyButton(driver, "Close");
+        if (!VarnikTowerDefence::CoreGameController::Instance->IsGamePlaying()) TapAnyButton(driver, "Close");
         bot.TakeTurn();
         if (wave() > before) return;
     }

@@ -62,8 +62,7 @@ void Play(const Options& options) {
         if (++driver.Line < options.FirstLine) continue;
         try {
             Command::Run(driver, line);
-            if (const auto& missing = Engine::Art::Missing();
-                !missing.empty() && !std::getenv("PLOMWICK_UNFINISHED_ART"))
+            if (const auto& missing = Engine::Art::Missing(); !missing.empty())
                 throw Failure(fmt::format("there is no art named {}", fmt::join(missing, ", ")));
         } catch (const Failure& failure) {
             const fs::path picture = fs::temp_directory_path() / (options.Script.stem().string() + "-failed.png");

@@ -63,6 +63,8 @@ kill -TERM $player
 wait $player || fail "the game didn't close cleanly"
 grep -q "No sound device" "$work/data/plomwick/plomwick.log" || fail "the log doesn't say why the game is silent"
 
+rm "$work/usr/share/plomwick/sound/"b*.ogg
+refuses "sound/b" "$game"
 rm "$work/usr/share/plomwick/art/index.json"
 refuses "art/index.json" "$game"
 

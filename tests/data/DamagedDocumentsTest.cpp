@@ -1,0 +1,70 @@
+#include "battle/CoreGameController.h"
+#include "data/balance/metaManager.h"
+#include "hud/menu/BottomMenuUI.h"
+#include "support/GameTest.h"
+#include "support/Mutate.h"
+
+namespace VarnikTowerDefence {
+namespace {
+
+// Whatever is stored, the real game starts on it and plays.
+class DamagedDocuments : public GameTest {
+protected:
+    static constexpr int Rounds = 40;
+
+    void SetUp() override {
+        StartOnboarded([](SaveData& save) {
+            GoToStage(save, 22, 4);
+            PlaceTower(save, 0, TowerType::arrow, 200);
+            PlaceTower(save, 1, TowerType::cannon, 180);
+            save.Chests = {{105}};
+            save.CurData.Gold = 1e9;
+        });
+        Scene::Quit();
+        mSound = mPlatform.Stored.Flushed;
+    }
+
+    std::string Damaged(const std::string& key) { return Mutated(*Json::Parse(mSound.at(key)), mDice); }
+
+    void StartOn(const std::string& key, const std::string& text) {
+        mPlatform.Stored.Flushed = mSound;
+        mPlatform.Stored.Flushed[key] = text;
+        Play();
+    }
+
+    void Play() {
+        CrashAndRestart();
+        Away(3600);
+        Pass(2);
+        BottomMenuUI::Instance->OpenStorePage(StoreScrollType::BuyGem);
+        Step(2);
+    }
+
+    decltype(mPlatform.Stored.Flushed) mSound;
+    Engine::Random mDice = FuzzDice();
+};
+
+}  // namespace
+
+TEST_F(DamagedDocuments, TheSave) {
+    for (int round = 0; round < Rounds; ++round) {
+        const char* key = round % 4 ? SaveLoadManager::SaveVersion : SaveLoadManager::OfflineSaveVersion;
+        ASSERT_NO_FATAL_FAILURE(StartOn(key, Damaged(key)));
+    }
+}
+
+TEST_F(DamagedDocuments, TheCloudCopy) {
+    for (int round = 0; round < Rounds; ++round) {
+        auto copy = SaveLoadManager::GetSaveDataFromJson(Damaged(SaveLoadManager::SaveVersion));
+        if (!copy) continue;
+        SaveLoadManager::Instance->SetCloudSaveData(std::move(*copy));
+        ASSERT_NO_FATAL_FAILURE(Play());
+    }
+}
+
+TEST_F(DamagedDocuments, TheBalanceDocument) {
+    for (int round = 0; round < Rounds; ++round)
+        ASSERT_NO_FATAL_FAILURE(StartOn(metaManager::CacheKey, Damaged(metaManager::CacheKey)));
+}
+
+}  // namespace VarnikTowerDefence
