@@ -12,6 +12,7 @@ import re
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
+from bisect import bisect_left
 from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
 from pathlib import Path
@@ -20,7 +21,8 @@ from PIL import Image
 
 SVG = "{http://www.w3.org/2000/svg}"
 PAGE_WIDTH = 4096
-GUTTER = 4
+RIM = 2
+GUTTER = 2 * RIM
 ET.register_namespace("", SVG[1:-1])
 
 
@@ -141,33 +143,48 @@ def write_whole(path, data):
 
 
 def pack(sizes):
-    """Shelves, tallest first. Returns each picture's corner and the page's size."""
-    area = sum((w + GUTTER) * (h + GUTTER) for w, h in sizes)
-    limit = min(PAGE_WIDTH, max(max(w for w, _ in sizes) + 2 * GUTTER, int(area**0.5 * 1.3)))
-    corners, x, y, shelf, width = [None] * len(sizes), GUTTER, GUTTER, 0, 0
-    for index in sorted(range(len(sizes)), key=lambda i: -sizes[i][1]):
-        w, h = sizes[index]
-        if x + w + GUTTER > limit:
-            x, y, shelf = GUTTER, y + shelf + GUTTER, 0
-        corners[index] = (x, y)
-        x, shelf = x + w + GUTTER, max(shelf, h)
-        width = max(width, x)
-    return corners, (width, y + shelf + GUTTER)
+    """Tallest first, each as high up as it fits. Returns each picture's corner and the page's size.
+
+    All of these are even, so that no pixel of the half-size page mixes two pictures.
+    """
+    cells = [(w + w % 2 + GUTTER, h + h % 2 + GUTTER) for w, h in sizes]
+    limit = min(PAGE_WIDTH, max(max(w for w, _ in cells), int(sum(w * h for w, h in cells) ** 0.5)))
+    corners, skyline = [None] * len(cells), {0: 0}  # from each x on, the first free y
+    for index in sorted(range(len(cells)), key=lambda i: -cells[i][1]):
+        (w, h), steps = cells[index], sorted(skyline)
+
+        def under(left):
+            return steps[bisect_left(steps, left):bisect_left(steps, left + w)]
+
+        y, x = min((max(skyline[step] for step in under(left)), left) for left in steps if left + w <= limit)
+        skyline.setdefault(x + w, skyline[under(x)[-1]])
+        for step in under(x):
+            del skyline[step]
+        skyline[x] = y + h
+        corners[index] = (x + RIM, y + RIM)
+    return corners, (max(skyline), max(skyline.values()))
 
 
 def paste_with_rim(page, picture, corner):
     """Repeats the edge pixels into the gutter, so that filtering never fades a picture's rim."""
     (x, y), (w, h) = corner, picture.size
     page.paste(picture, corner)
-    page.paste(page.crop((x, y, x + 1, y + h)), (x - 1, y))
-    page.paste(page.crop((x + w - 1, y, x + w, y + h)), (x + w, y))
-    page.paste(page.crop((x - 1, y, x + w + 1, y + 1)), (x - 1, y - 1))
-    page.paste(page.crop((x - 1, y + h - 1, x + w + 1, y + h)), (x - 1, y + h))
+    for step in range(1, RIM + 1):
+        page.paste(page.crop((x, y, x + 1, y + h)), (x - step, y))
+        page.paste(page.crop((x + w - 1, y, x + w, y + h)), (x + w - 1 + step, y))
+    for step in range(1, RIM + 1):
+        page.paste(page.crop((x - RIM, y, x + w + RIM, y + 1)), (x - RIM, y - step))
+        page.paste(page.crop((x - RIM, y + h - 1, x + w + RIM, y + h)), (x - RIM, y + h - 1 + step))
+
+
+def halved(page):
+    """Channel by channel, as the colours are premultiplied already."""
+    return Image.merge("RGBA", [channel.reduce(2) for channel in page.split()])
 
 
 def build_atlas(name, sprites, out, cache, pool):
     digest = hashlib.sha1(repr(sprites).encode() + Path(__file__).read_bytes()).hexdigest()
-    page_path, entry_path = cache / f"{digest}.page.png", cache / f"{digest}.json"
+    entry_path = cache / f"{digest}.json"
     if not entry_path.exists():
         pictures, owners = [], []
         for sprite, picture in zip(sprites, pool.map(lambda s: render(s, cache), sprites)):
@@ -184,13 +201,15 @@ def build_atlas(name, sprites, out, cache, pool):
             entry[role] = [*corner, *picture.size]
             if sprite.slices:
                 entry["slice"] = sprite.slices
-        encoded = io.BytesIO()
-        page.save(encoded, "PNG", compress_level=1)
-        write_whole(page_path, encoded.getvalue())
+        for ending, picture in ((".png", page), (".half.png", halved(page))):
+            encoded = io.BytesIO()
+            picture.save(encoded, "PNG", compress_level=1)
+            write_whole(cache / f"{digest}.page{ending}", encoded.getvalue())
         write_whole(entry_path, json.dumps({"size": size, "sprites": entries}).encode())
-    target = out / f"{name}.png"
-    if not target.exists() or target.read_bytes() != page_path.read_bytes():
-        write_whole(target, page_path.read_bytes())
+    for ending in (".png", ".half.png"):
+        target, encoded = out / f"{name}{ending}", (cache / f"{digest}.page{ending}").read_bytes()
+        if not target.exists() or target.read_bytes() != encoded:
+            write_whole(target, encoded)
     return json.loads(entry_path.read_text())
 
 

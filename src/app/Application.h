@@ -18,7 +18,7 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Called a few times a second while the game is minimised.
+    // Called about once a second while the game is minimised.
     void WhileMinimised();
     // As when the player closes the window.
     void Quit();

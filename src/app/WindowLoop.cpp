@@ -16,7 +16,7 @@ namespace {
 using namespace Engine;
 using Steady = std::chrono::steady_clock;
 
-constexpr int MinimisedPollMilliseconds = 250;
+constexpr int MinimisedPollMilliseconds = 1000;
 constexpr double ShortestSleepSeconds = 1;
 // A frame is let go this much before its time, so that a display that paces us to the same rate isn't missed.
 constexpr std::chrono::microseconds PacingSlack{500};

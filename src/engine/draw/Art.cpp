@@ -16,6 +16,8 @@ namespace {
 
 // About twenty seconds of play.
 constexpr int IdleFramesBeforeRelease = 1200;
+// Up to this many real pixels to a virtual one, the half-size pages have all the detail that can be seen.
+constexpr float LargestHalvedScale = 0.52f;
 
 // Entries are never removed, as sprites and figures point at them; a name may be asked for before the art is loaded.
 struct Library {
@@ -45,8 +47,12 @@ Entry& Intern(std::map<std::string, Entry, std::less<>>& entries, std::string_vi
     return entry;
 }
 
-std::string PageOf(const Atlas& atlas) {
-    return "art/" + atlas.Name + ".png";
+std::string PageOf(const Atlas& atlas, bool halved) {
+    return "art/" + atlas.Name + (halved ? ".half.png" : ".png");
+}
+
+bool WantsHalvedPages() {
+    return Platform::Get<Platform::Display>().PixelScale() <= LargestHalvedScale;
 }
 
 std::array<float, 4> FourNumbers(const Content& list) {
@@ -57,8 +63,9 @@ std::array<float, 4> FourNumbers(const Content& list) {
 
 void ReadAtlas(const std::string& name, const Content& entry) {
     Atlas& atlas = Intern(TheLibrary().Atlases, name);
-    if (const auto page = Platform::Resources::Locate(PageOf(atlas)); !std::filesystem::exists(page))
-        throw ContentError("Can't read " + page);
+    for (const bool halved : {false, true})
+        if (const auto page = Platform::Resources::Locate(PageOf(atlas, halved)); !std::filesystem::exists(page))
+            throw ContentError("Can't read " + page);
     const Vec2 size = entry["size"].Point();
     const auto uv = [size](const Content& rect) {
         const auto [x, y, width, height] = FourNumbers(rect);
@@ -169,13 +176,17 @@ Sprite::Sprite(std::string_view name) : mData(name.empty() ? nullptr : &Intern(T
 
 Platform::TextureId Atlas::Use() {
     IdleFrames = 0;
-    if (!Texture) Texture = Platform::Get<Platform::Display>().LoadTexture(PageOf(*this));
+    if (!Texture) {
+        IsHalved = WantsHalvedPages();
+        Texture = Platform::Get<Platform::Display>().LoadTexture(PageOf(*this, IsHalved));
+    }
     return *Texture;
 }
 
 void Atlas::ReleaseIdle() {
+    const bool halved = WantsHalvedPages();
     for (auto& [name, atlas] : TheLibrary().Atlases)
-        if (atlas.Texture && ++atlas.IdleFrames > IdleFramesBeforeRelease) Release(atlas);
+        if (atlas.Texture && (++atlas.IdleFrames > IdleFramesBeforeRelease || atlas.IsHalved != halved)) Release(atlas);
 }
 
 namespace Art {

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-// A page of sprites. Its texture is in memory only while it is in use.
+// A page of sprites. Its texture is in memory only while it is in use, and at half size in a small window.
 struct Atlas {
     Platform::TextureId Use();
     // Once a drawn frame.
@@ -16,6 +16,7 @@ struct Atlas {
     std::string Name;
     std::optional<Platform::TextureId> Texture;
     int IdleFrames = 0;
+    bool IsHalved = false;
 };
 
 }  // namespace Engine

@@ -21,6 +21,10 @@ std::string FileOf(const std::string& clip) {
     return Resources::Locate("sound/" + clip + ".ogg");
 }
 
+bool OpenDevice() {
+    return Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, 2, BufferFrames, nullptr, 0) == 0;
+}
+
 template <class Sound>
 Sound* Checked(Sound* sound, const std::string& clip) {
     if (!sound) Log::Error("ERROR: can't read " + FileOf(clip));
@@ -31,8 +35,7 @@ Sound* Checked(Sound* sound, const std::string& clip) {
 
 std::unique_ptr<Audio> SdlAudio::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        if (Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, 2, BufferFrames, nullptr, 0) == 0)
-            return std::make_unique<SdlAudio>();
+        if (OpenDevice()) return std::make_unique<SdlAudio>();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     Log::Warning(std::string("No sound device, so the game is silent: ") + SDL_GetError());
@@ -41,15 +44,25 @@ std::unique_ptr<Audio> SdlAudio::Open() {
 
 SdlAudio::SdlAudio() {
     mVolumes.fill(1);
+    TakeDevice();
+}
+
+void SdlAudio::TakeDevice() {
+    mHasDevice = true;
     Mix_AllocateChannels(VoiceCount);
     Mix_SetPostMix(&SdlAudio::Limit, this);
 }
 
-SdlAudio::~SdlAudio() {
+void SdlAudio::ReleaseDevice() {
+    if (!std::exchange(mHasDevice, false)) return;
     Mix_SetPostMix(nullptr, nullptr);
-    Mix_FreeMusic(mMusic);
-    for (const auto& [name, effect] : mEffects) Mix_FreeChunk(effect);
+    Mix_FreeMusic(std::exchange(mMusic, nullptr));
+    for (const auto& [name, effect] : std::exchange(mEffects, {})) Mix_FreeChunk(effect);
     Mix_CloseAudio();
+}
+
+SdlAudio::~SdlAudio() {
+    ReleaseDevice();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -68,21 +81,29 @@ void SdlAudio::Limit(void* self, std::uint8_t* stream, int bytes) {
 void SdlAudio::Play(int voice, const std::string& clip, Bus bus, bool loop) {
     Stop(voice);
     if (bus == Bus::Music) {
-        Mix_FreeMusic(std::exchange(mMusic, Checked(Mix_LoadMUS(FileOf(clip).c_str()), clip)));
         mMusicVoice = voice;
-        ApplyVolume(voice);
-        if (mMusic) Mix_PlayMusic(mMusic, loop ? -1 : 1);
-        return;
+        mMusicClip = clip;
+        mMusicLoops = loop;
+        return StartMusic(0);
     }
+    if (!mHasDevice) return;
     if (!mEffects.contains(clip)) mEffects[clip] = Checked(Mix_LoadWAV(FileOf(clip).c_str()), clip);
     ApplyVolume(voice);
     if (mEffects[clip]) Mix_PlayChannel(voice, mEffects[clip], loop ? -1 : 0);
 }
 
+void SdlAudio::StartMusic(double fromSeconds) {
+    mMusicSeconds = fromSeconds;
+    if (!mHasDevice) return;
+    Mix_FreeMusic(std::exchange(mMusic, Checked(Mix_LoadMUS(FileOf(mMusicClip).c_str()), mMusicClip)));
+    ApplyVolume(mMusicVoice);
+    if (mMusic) Mix_FadeInMusicPos(mMusic, mMusicLoops ? -1 : 1, 0, fromSeconds);
+}
+
 void SdlAudio::Stop(int voice) {
-    Mix_HaltChannel(voice);
+    if (mHasDevice) Mix_HaltChannel(voice);
     if (voice != mMusicVoice) return;
-    Mix_HaltMusic();
+    if (mHasDevice) Mix_HaltMusic();
     mMusicVoice = -1;
 }
 
@@ -97,12 +118,21 @@ void SdlAudio::SetBusDecibels(Bus bus, float decibels) {
 }
 
 void SdlAudio::SetSuspended(bool suspended) {
-    if (!suspended) return Mix_ResumeMusic();
-    Mix_PauseMusic();
-    Mix_HaltChannel(-1);
+    if (suspended != mHasDevice) return;
+    if (suspended) {
+        if (Mix_PlayingMusic() != 0)
+            mMusicSeconds = std::max(Mix_GetMusicPosition(mMusic), 0.);
+        else
+            mMusicVoice = -1;
+        return ReleaseDevice();
+    }
+    if (!OpenDevice()) return Log::Warning(std::string("The sound device is gone: ") + SDL_GetError());
+    TakeDevice();
+    if (mMusicVoice >= 0) StartMusic(mMusicSeconds);
 }
 
 void SdlAudio::ApplyVolume(int voice) {
+    if (!mHasDevice) return;
     const Bus bus = voice == mMusicVoice ? Bus::Music : Bus::Sfx;
     const float gain = mVolumes.at(voice) * mBusGains[static_cast<int>(bus)] * mBusGains[static_cast<int>(Bus::Master)];
     const auto volume = static_cast<int>(std::lround(std::clamp(gain / Headroom, 0.f, 1.f) * MIX_MAX_VOLUME));

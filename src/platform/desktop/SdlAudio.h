@@ -23,15 +23,22 @@ public:
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
     void SetBusDecibels(Bus bus, float decibels) override;
+    // Gives the device back meanwhile, as even silence keeps the processor awake. The music goes on where it was.
     void SetSuspended(bool suspended);
 
 private:
     static void Limit(void* self, std::uint8_t* stream, int bytes);
+    void TakeDevice();
+    void ReleaseDevice();
+    void StartMusic(double fromSeconds);
     void ApplyVolume(int voice);
 
     std::map<std::string, Mix_Chunk*> mEffects;
     _Mix_Music* mMusic = nullptr;
     int mMusicVoice = -1;
+    std::string mMusicClip;
+    double mMusicSeconds = 0;
+    bool mMusicLoops = false, mHasDevice = false;
     std::array<float, VoiceCount> mVolumes{};
     std::array<float, 3> mBusGains{1, 1, 1};
     // Only the audio thread touches it.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include "platform/Resources.h"
 
@@ -14,6 +15,7 @@ using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 constexpr int TallestScreen = 2400, SmallestWindowWidth = 180;
 // The share of the desktop's height that a new window takes.
 constexpr float WindowShare = 0.9f;
+constexpr int PictureBytes = 1 << 20;
 constexpr SDL_Color Letterbox = {0x1a, 0x10, 0x24, 255};
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -74,6 +76,9 @@ SdlWindow::SdlWindow(int width, int height) : mHeight(ScreenWidth * height / wid
 }
 
 void SdlWindow::Open(const std::string& title, int width, int height, std::uint32_t flags) {
+    // Left alone, the allocator learns to keep blocks of a picture's size, and a released page would stay resident.
+    mallopt(M_MMAP_THRESHOLD, PictureBytes);
+    mallopt(M_TRIM_THRESHOLD, 4 * PictureBytes);
     // Our blending needs a GL renderer, and the software one is far too slow.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -156,6 +161,12 @@ bool SdlWindow::SaveScreenshot(const std::string& file) {
     return picture &&
            SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) == 0 &&
            IMG_SavePNG(picture.get(), file.c_str()) == 0;
+}
+
+void SdlWindow::Finish() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(mRenderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
 }
 
 float SdlWindow::PixelScale() const {

@@ -29,6 +29,8 @@ public:
     bool IsClosing() const { return mClosing; }
     // What has been drawn and not yet presented.
     bool SaveScreenshot(const std::string& file);
+    // Waits until all that was asked for has been drawn.
+    void Finish();
 
     int Height() const override { return mHeight; }
     float PixelScale() const override;

@@ -1,5 +1,6 @@
 #include "world/lands/MapManager.h"
 
+#include "battle/CoreGameController.h"
 #include "data/CurrencyManager.h"
 #include "data/save/SaveLoadManager.h"
 #include "towers/field/FingerObjectSystem.h"
@@ -33,6 +34,9 @@ void MapManager::Init(WorldData& worldData) {
     UpdateMapsLockStatus(false);
     InitTowerPointPopupInfos();
     InitializeWaypoints();
+    // A launch opens on the battle: gliding there would load the picture of every land on the way.
+    if (!CoreGameController::Instance->OnPrestige())
+        CameraManager::Instance->Object().MoveTo(mCurrentBattleMap->MapCenter->Position().XY());
     // After an advance the view goes to the villages first.
     if (!mNewMapOpened) CameraManager::Instance->MoveCameraToPos(mCurrentBattleMap->MapCenter->Position());
     VillageUI::Instance->Init(Maps);
