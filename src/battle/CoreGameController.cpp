@@ -57,6 +57,8 @@ void CoreGameController::StopGame(bool disableCams) {
 }
 
 void CoreGameController::ContinueGame() {
+    // A popup has closed over a page, which resumes the battle when it closes itself.
+    if (BottomMenuUI::Instance->IsBattleCovered()) return;
     SetCamerasEnabled(true);
     if (mIsVillage) return;
     mState = GameState::Playing;

@@ -6,6 +6,7 @@
 #include "data/util/Extensions.h"
 #include "engine/ui/Node.h"
 #include "hud/InGameUI.h"
+#include "hud/menu/BottomMenuUI.h"
 #include "hud/rewards/FlyinGemCopperPopup.h"
 #include "hud/rewards/FlyingGoldPopup.h"
 #include "online/ads/adController.h"
@@ -154,6 +155,17 @@ TEST_F(Rewards, OfflineGoldIsPaidExactlyOnceHoweverThePopupEnds) {
         EXPECT_FALSE(Offline().IsOpen()) << name;
         EXPECT_TRUE(CoreGameController::Instance->IsGamePlaying()) << name;
     }
+}
+
+TEST_F(Rewards, OfflineGoldCollectedOverAPageLeavesTheBattlePausedUntilThePageCloses) {
+    BottomMenuUI::Instance->OnGlobalUpgradeClick();
+    Offline().Open(1000, 3);
+    Offline().OnTakeClicked();
+    Pass(4);
+    ASSERT_FALSE(Offline().IsOpen());
+    EXPECT_FALSE(CoreGameController::Instance->IsGamePlaying());
+    BottomMenuUI::Instance->OnGlobalUpgradeClick();
+    EXPECT_TRUE(CoreGameController::Instance->IsGamePlaying());
 }
 
 TEST_F(Rewards, AVideoMutesTheGameAndASkippedOneNeverPays) {

@@ -83,6 +83,10 @@ bool BottomMenuUI::IsStoreUnlocked() const {
     return !ButtonOf(Element::Store)->IsLocked();
 }
 
+bool BottomMenuUI::IsBattleCovered() const {
+    return Store->IsOpened() || GlobalItem->IsOpened() || GlobalUpgrade->IsOpened();
+}
+
 void BottomMenuUI::SetVillageButtonMode(bool isVillage) {
     VillageButton->Object().SetActive(!isVillage);
 }

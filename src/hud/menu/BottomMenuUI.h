@@ -22,6 +22,8 @@ public:
     void SetButtonUnlockStages();
     void SetUnlockButton(BottomMenuElement bme, bool unlock);
     bool IsStoreUnlocked() const;
+    // The store, items or cards page is open.
+    bool IsBattleCovered() const;
     // None for a value that names no button.
     BottomMenuButton* ButtonOf(BottomMenuElement element) const;
     void ShowButtons(bool show) { ButtonParent->SetActive(show); }

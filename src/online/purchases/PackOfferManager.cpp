@@ -107,6 +107,8 @@ void PackOfferManager::TryShowOffer() {
 }
 
 void PackOfferManager::TryShowOfferPopup(const ConsumableItem* packOffer) {
+    // The store shows the pack itself, and would go on selling one that was bought in the popup.
+    if (BottomMenuUI::Instance->Store->IsOpened()) return;
     if (std::exchange(mLastPackOfferType, packOffer->PackT) != packOffer->PackT)
         PackOfferPopup::Instance->Open(packOffer);
 }

@@ -2,6 +2,7 @@
 #include "battle/CoreGameController.h"
 #include "data/save/SaveLoadManager.h"
 #include "hud/dialogs/PrintScreenUI.h"
+#include "hud/menu/BottomMenuUI.h"
 #include "theme/Theme.h"
 #include "world/lands/MapManager.h"
 #include "world/prestige/PrestigeButtonManager.h"
@@ -11,10 +12,13 @@ namespace VarnikTowerDefence {
 using namespace Theme;
 
 void InfoPopupPrestigeHelperIngame::Build() {
-    ParentCanvas = Add(Popup(Ribbon("Getting tough?"),
-        Column(OnRays(Breathes(Icon("icons/prestige", 190)), 380),
-               Paragraph("Make a prestige to earn orbs. With them, your next run will go much further!"),
-               TextButton("Let's go!").Bind(LetsGoButton)), &CloseButton).Hidden());
+    ParentCanvas =
+        Add(Popup(Ribbon("Getting tough?"),
+                  Column(OnRays(Breathes(Icon("icons/prestige", 190)), 380),
+                         Paragraph("Make a prestige to earn orbs. With them, your next run will go much further!"),
+                         TextButton("Let's go!").Bind(LetsGoButton)),
+                  &CloseButton)
+                .Hidden());
 }
 
 void InfoPopupPrestigeHelperIngame::OnCreated() {
@@ -35,6 +39,7 @@ void InfoPopupPrestigeHelperIngame::Close() {
 
 void InfoPopupPrestigeHelperIngame::GoForPrestigeTutorial() {
     PrintScreenUI::Instance->Print("Go to prestige tutorial");
+    BottomMenuUI::Instance->CloseLastOpenedPage(nullptr);
     CoreGameController::Instance->ToggleVillageMode(false, true);
     MapManager::Instance->GotoVillageMap(MapType::Prestige);
     PrestigeButtonManager::Instance->FingerShow();

@@ -2,9 +2,6 @@
 #include "battle/CoreGameController.h"
 #include "engine/scene/Input.h"
 #include "hud/menu/BottomMenuUI.h"
-#include "hud/menu/GlobalUpgradeUI.h"
-#include "screens/items/GlobalItemUI.h"
-#include "screens/store/StoreUI.h"
 #include "world/lands/MapManager.h"
 
 namespace VarnikTowerDefence {
@@ -38,8 +35,7 @@ bool SwipeDetector::SwipeDistanceCheckIt() const {
 
 bool SwipeDetector::IsStatusOkForSwipe() {
     if (std::ranges::any_of(Input::Touches(), Input::IsOverInterface, &Touch::Finger)) return false;
-    const BottomMenuUI& menu = *BottomMenuUI::Instance;
-    return !MapManager::NewMapOpened() && !menu.GlobalItem->IsOpened() && !menu.GlobalUpgrade->IsOpened() && !menu.Store->IsOpened();
+    return !MapManager::NewMapOpened() && !BottomMenuUI::Instance->IsBattleCovered();
 }
 
 }  // namespace VarnikTowerDefence

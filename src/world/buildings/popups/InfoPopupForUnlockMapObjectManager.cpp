@@ -1,6 +1,7 @@
 #include "world/buildings/popups/InfoPopupForUnlockMapObjectManager.h"
 #include "battle/CoreGameController.h"
 #include "data/TowerVisualManager.h"
+#include "hud/menu/BottomMenuUI.h"
 #include "theme/Theme.h"
 #include "world/buildings/MapObject.h"
 #include "world/lands/MapManager.h"
@@ -11,8 +12,10 @@ using namespace Theme;
 
 void InfoPopupForUnlockMapObjectManager::Build() {
     ParentCanvas = Add(Popup(Ribbon("New Building!", Tone::Gold),
-        Column(OnRays(Breathes(Picture().Size(320, 270).Bind(MapObjectImage), 0.03f), 440), Caption("", 40).Bind(InfoText),
-               Paragraph().Bind(mDescription), IconTextButton("icons/village", "Visit").Bind(mVisitButton))).Hidden());
+                             Column(OnRays(Breathes(Picture().Size(320, 270).Bind(MapObjectImage), 0.03f), 440),
+                                    Caption("", 40).Bind(InfoText), Paragraph().Bind(mDescription),
+                                    IconTextButton("icons/village", "Visit").Bind(mVisitButton)))
+                           .Hidden());
 }
 
 void InfoPopupForUnlockMapObjectManager::OnCreated() {
@@ -34,6 +37,8 @@ void InfoPopupForUnlockMapObjectManager::Open(MapObject* mapObject, int /*stage*
 }
 
 void InfoPopupForUnlockMapObjectManager::Close() {
+    // Stages won during an absence bring the announcement over whatever page was left open.
+    BottomMenuUI::Instance->CloseLastOpenedPage(nullptr);
     CoreGameController::Instance->ContinueGame();
     MapManager::Instance->SetCurrentVillageMap(MapManager::Instance->FindMapById(mObj->MapID()));
     CoreGameController::Instance->ToggleVillageMode(false, true);
