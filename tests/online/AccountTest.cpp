@@ -3,6 +3,7 @@
 #include "data/balance/metaManager.h"
 #include "data/save/CloudSaveConfirmationUI.h"
 #include "engine/ui/Button.h"
+#include "online/backend/PlayfabFacebook.h"
 #include "online/backend/PlayfabManager.h"
 #include "online/purchases/PackOfferManager.h"
 #include "online/purchases/Purchaser.h"
@@ -50,6 +51,12 @@ private:
     };
 };
 
+class KnownIdentity : public Platform::SocialLogin {
+public:
+    std::string AccessToken() const override { return "identity"; }
+    void LogIn(std::function<void(const Platform::SocialLoginResult&)>) override { ADD_FAILURE(); }
+};
+
 class Account : public GameTest {
 protected:
     Account() {
@@ -60,6 +67,7 @@ protected:
         Scene::Shutdown();
         Platform::Uninstall<Platform::AppStore>();
         Platform::Uninstall<Platform::Backend>();
+        Platform::Uninstall<Platform::SocialLogin>();
         Platform::Uninstall<Platform::Http>();
     }
 
@@ -195,6 +203,62 @@ TEST_F(Account, AnotherBackendIsHandedTheWalletInPlaceOfTheStartingGems) {
     EXPECT_EQ(BackendGems(), 100);
 }
 
+TEST_F(Account, PlayBetweenALateLoginAndTheHandOverNeitherDoublesNorWipesTheWallet) {
+    LaunchSettled();
+    for (int expected = 100; const bool quits : {false, true}) {
+        UseBackend(quits ? "third.db" : "second.db");
+        mPlatform.Facts.Reach = Reachability::None;
+        Relaunch();
+        mPlatform.Facts.Reach = Reachability::LocalNetwork;
+        ASSERT_TRUE(PassUntil([] { return PlayfabManager::Instance->IsAuthenticated(); }, 10));
+        Wallet().IncreaseGem(5, true);
+        expected += 5;
+        SaveLoadManager::Instance->SendSaveDataToPlayfab();
+        Pass(quits ? 1 : 30);
+        Relaunch();
+        EXPECT_EQ(Wallet().Gem(), expected) << quits;
+        EXPECT_EQ(BackendGems(), expected) << quits;
+    }
+}
+
+TEST_F(Account, ABackendThatLosesTheAccountDuringPlayIsHandedTheWallet) {
+    LaunchSettled();
+    Pass(25);
+    UseBackend("second.db");
+    Platform::Get<Platform::Backend>().CreditPurchase("refused", "100gem", {}, [](const Platform::BackendError&) {});
+    Pass(1);
+    EXPECT_FALSE(PlayfabManager::Instance->IsReady());
+    ASSERT_TRUE(PassUntil([] { return PlayfabManager::Instance->IsReady(); }, 61));
+    Wallet().DecreaseGem(7);
+    Pass(1);
+    Relaunch();
+    EXPECT_EQ(Wallet().Gem(), 93);
+    EXPECT_EQ(BackendGems(), 93);
+}
+
+TEST_F(Account, WhatIsSentDuringALoginToAnotherAccountDoesNotReachIt) {
+    LaunchSettled();
+    GoToStage(Saved(), 7);
+    SaveLoadManager::Instance->SendSaveDataToPlayfab();
+    Platform::Backend& backend = Platform::Get<Platform::Backend>();
+    backend.LinkSocial("identity", [] {}, {});
+    backend.LoginWithDevice(Platform::DeviceKind::Android, "second-device", "", [](const auto&) {}, {});
+    Pass(1);
+
+    GoToStage(Saved(), 2);
+    bool switched = false;
+    backend.LoginWithSocial("identity", [&switched](const auto&) { switched = true; }, {});
+    for (int frame = 0; frame < 10 && !switched; ++frame) {
+        SaveLoadManager::Instance->SendSaveDataToPlayfab();
+        Wallet().DecreaseGem(1);
+        Step();
+    }
+    Pass(1);
+    EXPECT_TRUE(switched);
+    EXPECT_EQ(CloudStage(), 7);
+    EXPECT_EQ(BackendGems(), 100);
+}
+
 TEST_F(Account, AFreshInstallLeavesTheCloudCopyAloneUntilThePlayerDeclinesIt) {
     Reinstall();
     SaveLoadManager::Instance->SendSaveDataToPlayfab();
@@ -217,6 +281,33 @@ TEST_F(Account, AnAcceptedCloudCopyComesWithTheAccountsGems) {
     EXPECT_EQ(Wallet().Gem(), 100);
     EXPECT_EQ(BackendGems(), 100);
     EXPECT_FALSE(Saved().LoadCloudSave);
+}
+
+TEST_F(Account, JoiningAnAccountRightAfterALateFirstLoginDoesNotDoubleItsGems) {
+    Platform::Install<Platform::SocialLogin>(std::make_unique<KnownIdentity>());
+    LaunchSettled();
+    SaveLoadManager::Instance->SendSaveDataToPlayfab();
+    PlayfabFacebook::Instance().LoginWithFacebookProcedure();
+    Pass(1);
+    // With its device given away to another account, the next install is a stranger to this one.
+    Platform::Backend& backend = Platform::Get<Platform::Backend>();
+    backend.LoginWithDevice(Platform::DeviceKind::Android, "second-device", "", [](const auto&) {}, {});
+    Pass(1);
+    backend.LinkDevice(Platform::DeviceKind::Android, "headless-device", "", [] {}, {});
+    Pass(1);
+
+    mPlatform.Stored.Flushed.clear();
+    mPlatform.Facts.Reach = Reachability::None;
+    Launch();
+    mPlatform.Facts.Reach = Reachability::LocalNetwork;
+    ASSERT_TRUE(PassUntil([] { return PlayfabManager::Instance->IsAuthenticated(); }, 10));
+    PlayfabFacebook::Instance().LoginWithFacebookProcedure();
+    Pass(1);
+    Tap(CloudSaveConfirmationUI::Instance->ConfirmButton);
+    Pass(30);
+    EXPECT_EQ(Wallet().Gem(), 100);
+    EXPECT_EQ(BackendGems(), 100);
+    EXPECT_TRUE(PlayfabManager::Instance->IsReady());
 }
 
 TEST_F(Account, APurchaseEndsOnceAndASecondOneMeanwhileIsRefused) {

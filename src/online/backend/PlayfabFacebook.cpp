@@ -63,6 +63,7 @@ bool PlayfabFacebook::CheckDeviceLinkedBefore(const LoginResult& info) {
 // The game is now in another account, whose copy it must not overwrite unseen: neither now nor after a restart.
 void PlayfabFacebook::LinkThisDevice() {
     Log::Info("Linking new device...");
+    PlayfabManager::Instance->OnJoinedOtherAccount();
     SaveLoadManager& saves = *SaveLoadManager::Instance;
     saves.HoldCloudUpload(true);
     saves.SetCloudSaveFlag();

@@ -62,7 +62,7 @@ Routine PlayfabManager::InitRoutine() {
     }
     mLoginTries = 0;
     // The save and the wallet must be those of a scene that has started up and will stay.
-    while (Platform::Replies::AreHeld()) co_await NextFrame();
+    while (Platform::Replies::AreHeld() || SaveLoadManager::Instance->IsSavingLocked()) co_await NextFrame();
     OnSessionFirstLogin();
     co_await RealSeconds(SettleSeconds);
     mInitRotuine = false;
@@ -70,7 +70,8 @@ Routine PlayfabManager::InitRoutine() {
 
 Routine PlayfabManager::RecoveryRoutine() {
     while (true) {
-        if (!mIsAuthenticated && !mInitRotuine && !mIsLoggingIn) {
+        // The refusal that ended the login may have gone to the app store, and not to HandleError.
+        if (!(mIsAuthenticated && IsLoggedIn()) && !mInitRotuine && !mIsLoggingIn) {
             Log::Info("Making recovery login...");
             LoginWithDeviceId();
         }
@@ -100,6 +101,8 @@ void PlayfabManager::OnLoginSuccess(const Platform::LoginResult& login) {
     // A fresh install must not overwrite the account's copy before it has been looked at.
     SaveLoadManager& saves = *SaveLoadManager::Instance;
     if (mInitRotuine && !mIsNewPlayer && saves.SaveData()->LoadCloudSave) saves.HoldCloudUpload(true);
+    // The backend has lost the account since this run's first login.
+    if (!mInitRotuine && mIsNewPlayer) OpenAccount();
 }
 
 void PlayfabManager::OnLoginFailure(const BackendError& error) {
@@ -108,13 +111,20 @@ void PlayfabManager::OnLoginFailure(const BackendError& error) {
 }
 
 void PlayfabManager::OnSessionFirstLogin() {
+    if (mIsNewPlayer) {
+        OpenAccount();
+        return GetCatalogBundleItems();
+    }
+    if (!mPlayfabId.empty()) SaveLoadManager::Instance->SetPlayfabId(mPlayfabId);
+    TransactionManager::SettleUnanswered([this] { ResumeAccount(); });
+}
+
+void PlayfabManager::OpenAccount() {
     SaveLoadManager& saves = *SaveLoadManager::Instance;
     const bool hadAccount = !saves.SaveData()->Player.PlayfabId.empty();
     if (!mPlayfabId.empty()) saves.SetPlayfabId(mPlayfabId);
-    if (!mIsNewPlayer) return TransactionManager::SettleUnanswered([this] { ResumeAccount(); });
-    hadAccount ? HandWalletOver() : GiveDefaultCurrencies();
-    GetCatalogBundleItems();
     mIsNewPlayer = false;
+    hadAccount ? HandWalletOver() : GiveDefaultCurrencies();
 }
 
 void PlayfabManager::ResumeAccount() {

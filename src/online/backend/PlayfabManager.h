@@ -22,6 +22,8 @@ public:
     bool IsAuthenticated() const { return mIsAuthenticated; }
     // Logged in, with the catalogue read: the store may open.
     bool IsReady() const;
+    // The game is now in an account that has its balances already, whatever the device's login found.
+    void OnJoinedOtherAccount() { mIsNewPlayer = false; }
     void HandleError(const Platform::BackendError& error, const std::string& errorTag);
 
     // An event that can't be sent is lost.
@@ -60,6 +62,8 @@ public:
 
 private:
     static bool IsLoggedIn();
+    // An account is new only until its first write, so that write must be its opening balances.
+    bool MayWrite() const { return IsLoggedIn() && !mIsNewPlayer; }
     Routine InitRoutine();
     Routine RecoveryRoutine();
     void LoginWithDeviceId();
@@ -67,6 +71,7 @@ private:
     void OnLoginSuccess(const Platform::LoginResult& login);
     void OnLoginFailure(const Platform::BackendError& error);
     void OnSessionFirstLogin();
+    void OpenAccount();
     void ResumeAccount();
     static void GiveDefaultCurrencies();
     void HandWalletOver();

@@ -9,7 +9,7 @@
 namespace VarnikTowerDefence {
 
 void PlayfabManager::WriteCloudCopy(const std::string& text, const char* doneLine, const char* errorTag) {
-    if (!IsLoggedIn() || text.empty()) return;
+    if (!MayWrite() || text.empty()) return;
     Platform::Get<Platform::Backend>().WriteUserData(
         {{SaveGameTitle, text}}, [doneLine] { Log::Info(doneLine); }, Reporting(errorTag));
 }

@@ -36,7 +36,7 @@ void PlayfabManager::CurrencySubtract(CurrencyType currencyType, int amount, Res
 void PlayfabManager::ChangeCurrency(TransactionType tType, int amount, Result result, bool useTransaction) {
     // What a replaced battle still earns or spends is no part of the account.
     const bool counts = tType != TransactionType::None && !SaveLoadManager::Instance->IsTakingOverCloudSave();
-    if (counts && IsLoggedIn()) return TransactionManager::Send(tType, amount, !useTransaction, std::move(result));
+    if (counts && MayWrite()) return TransactionManager::Send(tType, amount, !useTransaction, std::move(result));
     if (result) result(false);
     if (counts && useTransaction) TransactionManager::Add(tType, amount);
 }

@@ -71,7 +71,8 @@ bool IsTicket(const std::string& text) {
 BackendClient::BackendClient(std::string server, const std::filesystem::path& localFile) : mServer(std::move(server)) {
     if (!mServer.empty()) return;
     try {
-        mLocal = std::make_unique<BackendStore>(localFile, [] { return (Engine::Time::UtcNow() - UnixEpochTicks) / TicksPerSecond; });
+        mLocal = std::make_unique<BackendStore>(
+            localFile, [] { return (Engine::Time::UtcNow() - UnixEpochTicks) / TicksPerSecond; });
     } catch (const DatabaseError& error) {
         Log::Error(std::string("ERROR: playing without the backend. ") + error.what());
     }
@@ -80,7 +81,7 @@ BackendClient::BackendClient(std::string server, const std::filesystem::path& lo
 BackendClient::~BackendClient() = default;
 
 void BackendClient::Send(std::string operation, const Json& body, Reader read, Failed failed) {
-    mWaiting.push_back({std::move(operation), body.Dump(), std::move(read), std::move(failed)});
+    mWaiting.push_back({std::move(operation), body.Dump(), mTicket, std::move(read), std::move(failed)});
 }
 
 void BackendClient::Poll() {
@@ -93,10 +94,13 @@ void BackendClient::Poll() {
         } else if (Get<Device>().Network() == Reachability::None || (mServer.empty() && !mLocal)) {
             Fail({BackendError::ServiceUnavailable, "No connection."});
         } else if (mLocal) {
-            Finish(mLocal->Handle(request.Operation, mTicket, request.Body).Body, "");
+            Finish(mLocal->Handle(request.Operation, request.Ticket, request.Body).Body, "");
         } else {
-            mTransfer = Get<Http>().Send({mServer + Protocol::PathPrefix + request.Operation, request.Body,
-                                          {{"Content-Type", "application/json"}, {Protocol::TicketHeader, mTicket}}, TimeoutSeconds});
+            mTransfer =
+                Get<Http>().Send({mServer + Protocol::PathPrefix + request.Operation,
+                                  request.Body,
+                                  {{"Content-Type", "application/json"}, {Protocol::TicketHeader, request.Ticket}},
+                                  TimeoutSeconds});
         }
     }
     mRipe = mWaiting.size();
@@ -105,11 +109,16 @@ void BackendClient::Poll() {
 void BackendClient::Finish(const std::string& answer, const std::string& transportError) {
     const Json json = Json::Parse(answer).value_or(Json());
     if (const auto code = json["error"]["code"].AsInt()) {
-        if (*code == BackendError::NotAuthenticated || *code == BackendError::InvalidSessionTicket) mTicket.clear();
+        const bool refusesTicket =
+            *code == BackendError::NotAuthenticated || *code == BackendError::InvalidSessionTicket;
+        if (refusesTicket && mWaiting.front().Ticket == mTicket) mTicket.clear();
         return Fail({*code, json["error"]["message"].Text()});
     }
-    const auto reply = transportError.empty() && json["data"].IsObject() ? mWaiting.front().Read(json["data"]) : std::nullopt;
-    if (!reply) return Fail({BackendError::ServiceUnavailable, transportError.empty() ? "The answer makes no sense." : transportError, true});
+    const auto reply =
+        transportError.empty() && json["data"].IsObject() ? mWaiting.front().Read(json["data"]) : std::nullopt;
+    if (!reply)
+        return Fail({BackendError::ServiceUnavailable,
+                     transportError.empty() ? "The answer makes no sense." : transportError, true});
     if (*reply) Replies::Post(*reply);
     mWaiting.pop_front();
     --mRipe;
@@ -121,18 +130,25 @@ void BackendClient::Fail(const BackendError& error) {
     --mRipe;
 }
 
+// The account changes only as the game is told of it.
 BackendClient::Reader BackendClient::LoginReader(Reply<LoginResult> reply) {
-    return Reading(std::move(reply), [this](const Json& data) -> std::optional<LoginResult> {
+    return [this, reply = std::move(reply)](const Json& data) -> std::optional<Done> {
         LoginResult login{data["playerId"].Text(), data["newlyCreated"].AsBool().value_or(false)};
-        if (!IsTicket(data["ticket"].Text()) || !Engine::Record::FromJson(data["devices"], login.DeviceHashes)) return std::nullopt;
-        mTicket = data["ticket"].Text();
-        return login;
-    });
+        if (!IsTicket(data["ticket"].Text()) || !Engine::Record::FromJson(data["devices"], login.DeviceHashes))
+            return std::nullopt;
+        return [this, reply, login, ticket = data["ticket"].Text()] {
+            mTicket = ticket;
+            reply(login);
+        };
+    };
 }
 
-std::string BackendClient::HashOfDevice(DeviceKind kind, const std::string& deviceId) const { return Protocol::Hash(Protocol::NameOf(kind), deviceId); }
+std::string BackendClient::HashOfDevice(DeviceKind kind, const std::string& deviceId) const {
+    return Protocol::Hash(Protocol::NameOf(kind), deviceId);
+}
 
-void BackendClient::LoginWithDevice(DeviceKind kind, const std::string& deviceId, const std::string& model, Reply<LoginResult> reply, Failed failed) {
+void BackendClient::LoginWithDevice(DeviceKind kind, const std::string& deviceId, const std::string& model,
+                                    Reply<LoginResult> reply, Failed failed) {
     Send("loginWithDevice", DeviceBody(kind, deviceId, model), LoginReader(std::move(reply)), std::move(failed));
 }
 
@@ -140,7 +156,8 @@ void BackendClient::LoginWithSocial(const std::string& token, Reply<LoginResult>
     Send("loginWithSocial", Json::Object().Set("token", token), LoginReader(std::move(reply)), std::move(failed));
 }
 
-void BackendClient::LinkDevice(DeviceKind kind, const std::string& deviceId, const std::string& model, Done done, Failed failed) {
+void BackendClient::LinkDevice(DeviceKind kind, const std::string& deviceId, const std::string& model, Done done,
+                               Failed failed) {
     Send("linkDevice", DeviceBody(kind, deviceId, model), Then(std::move(done)), std::move(failed));
 }
 
@@ -155,31 +172,39 @@ void BackendClient::WriteUserData(const UserData& data, Done done, Failed failed
 }
 
 void BackendClient::ReadUserData(Reply<UserData> reply, Failed failed) {
-    Send("readUserData", Json::Object(), Reading(std::move(reply), [](const Json& data) { return ReadMap<std::string>(data["values"]); }), std::move(failed));
+    Send("readUserData", Json::Object(),
+         Reading(std::move(reply), [](const Json& data) { return ReadMap<std::string>(data["values"]); }),
+         std::move(failed));
 }
 
-void BackendClient::AddCurrency(const std::string& changeId, const std::string& code, int amount, Done done, Failed failed) {
+void BackendClient::AddCurrency(const std::string& changeId, const std::string& code, int amount, Done done,
+                                Failed failed) {
     Send("addCurrency", ChangeBody(changeId, code, amount), Then(std::move(done)), std::move(failed));
 }
 
-void BackendClient::SubtractCurrency(const std::string& changeId, const std::string& code, int amount, Done done, Failed failed) {
+void BackendClient::SubtractCurrency(const std::string& changeId, const std::string& code, int amount, Done done,
+                                     Failed failed) {
     Send("subtractCurrency", ChangeBody(changeId, code, amount), Then(std::move(done)), std::move(failed));
 }
 
 void BackendClient::CreditPurchase(const std::string& purchaseId, const std::string& itemId, Done done, Failed failed) {
-    Send("creditPurchase", Json::Object().Set("changeId", purchaseId).Set("itemId", itemId), Then(std::move(done)), std::move(failed));
+    Send("creditPurchase", Json::Object().Set("changeId", purchaseId).Set("itemId", itemId), Then(std::move(done)),
+         std::move(failed));
 }
 
 void BackendClient::GetBalances(Reply<Balances> reply, Failed failed) {
-    Send("getBalances", Json::Object(), Reading(std::move(reply), [](const Json& data) { return ReadMap<int>(data["balances"]); }), std::move(failed));
+    Send("getBalances", Json::Object(),
+         Reading(std::move(reply), [](const Json& data) { return ReadMap<int>(data["balances"]); }), std::move(failed));
 }
 
 void BackendClient::GetCatalog(const std::string& version, Reply<std::vector<CatalogItem>> reply, Failed failed) {
-    Send("getCatalog", Json::Object().Set("version", version), Reading(std::move(reply), ReadCatalog), std::move(failed));
+    Send("getCatalog", Json::Object().Set("version", version), Reading(std::move(reply), ReadCatalog),
+         std::move(failed));
 }
 
 void BackendClient::WriteEvent(const std::string& name, const std::string& body, Failed failed) {
-    Send("writeEvent", Json::Object().Set("name", name).Set("body", Json::Parse(body).value_or(Json())), Then({}), std::move(failed));
+    Send("writeEvent", Json::Object().Set("name", name).Set("body", Json::Parse(body).value_or(Json())), Then({}),
+         std::move(failed));
 }
 
 }  // namespace Services

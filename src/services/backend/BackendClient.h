@@ -20,17 +20,22 @@ public:
     void Poll() override;
     bool IsLoggedIn() const override { return !mTicket.empty(); }
     std::string HashOfDevice(Platform::DeviceKind kind, const std::string& deviceId) const override;
-    void LoginWithDevice(Platform::DeviceKind kind, const std::string& deviceId, const std::string& model, Reply<Platform::LoginResult> reply, Failed failed) override;
+    void LoginWithDevice(Platform::DeviceKind kind, const std::string& deviceId, const std::string& model,
+                         Reply<Platform::LoginResult> reply, Failed failed) override;
     void LoginWithSocial(const std::string& token, Reply<Platform::LoginResult> reply, Failed failed) override;
-    void LinkDevice(Platform::DeviceKind kind, const std::string& deviceId, const std::string& model, Done done, Failed failed) override;
+    void LinkDevice(Platform::DeviceKind kind, const std::string& deviceId, const std::string& model, Done done,
+                    Failed failed) override;
     void LinkSocial(const std::string& token, Done done, Failed failed) override;
     void WriteUserData(const Platform::UserData& data, Done done, Failed failed) override;
     void ReadUserData(Reply<Platform::UserData> reply, Failed failed) override;
-    void AddCurrency(const std::string& changeId, const std::string& code, int amount, Done done, Failed failed) override;
-    void SubtractCurrency(const std::string& changeId, const std::string& code, int amount, Done done, Failed failed) override;
+    void AddCurrency(const std::string& changeId, const std::string& code, int amount, Done done,
+                     Failed failed) override;
+    void SubtractCurrency(const std::string& changeId, const std::string& code, int amount, Done done,
+                          Failed failed) override;
     void CreditPurchase(const std::string& purchaseId, const std::string& itemId, Done done, Failed failed) override;
     void GetBalances(Reply<Platform::Balances> reply, Failed failed) override;
-    void GetCatalog(const std::string& version, Reply<std::vector<Platform::CatalogItem>> reply, Failed failed) override;
+    void GetCatalog(const std::string& version, Reply<std::vector<Platform::CatalogItem>> reply,
+                    Failed failed) override;
     void WriteEvent(const std::string& name, const std::string& body, Failed failed) override;
 
 private:
@@ -39,6 +44,8 @@ private:
     using Reader = std::function<std::optional<Done>(const Json&)>;
     struct Request {
         std::string Operation, Body;
+        // Of the moment it was made: a login that is ahead of it in the line must not divert it to another account.
+        std::string Ticket;
         Reader Read;
         Failed Fail;
     };
