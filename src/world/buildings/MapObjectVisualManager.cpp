@@ -33,18 +33,41 @@ void MapObjectVisualManager::Build() {
 }
 
 void MapObjectVisualManager::BuildPlates() {
-    mLockedPlate = AddPlate(*Locked, Pill().Add(Caption("", 20, Palette::Muted).Bind(mRequirementText)).Bind(mRequirement));
-    const Node arrow = Bobs(Icon("ui/round_paper", 54).Pad(0, 0, 0, 4).Add(Icon("icons/upgrade", 38)), {0, 6}).Float(Align::End).Shift(42, 6).Bind(UpgradeArrow).Hidden();
+    mLockedPlate =
+        AddPlate(*Locked, Pill().Add(Caption("", 20, Palette::Muted).Bind(mRequirementText)).Bind(mRequirement));
+    // The arrow stands towards the middle of the land, clear of the land buttons at the edge.
+    const bool onTheLeft = Object().Position().X > 0;
+    const Node arrow = Bobs(Icon("ui/round_paper", 54).Pad(0, 0, 0, 4).Add(Icon("icons/upgrade", 38)), {0, 6})
+                           .Float(onTheLeft ? Align::Start : Align::End)
+                           .Shift(onTheLeft ? -42 : 42, 6)
+                           .Bind(UpgradeArrow)
+                           .Hidden();
     mOpenPlate = AddPlate(
-        *Unlocked, Pill().MinSize(96, 38).Add(Caption("", 22, Palette::Gold).Bind(HitRatioText), arrow).Bind(mValue).Hidden());
+        *Unlocked,
+        Pill().MinSize(96, 38).Add(Caption("", 22, Palette::Gold).Bind(HitRatioText), arrow).Bind(mValue).Hidden());
 }
 
 void MapObjectVisualManager::BuildEffects() {
-    mDust = Object().Add<Particles>(ParticleStyle{.Picture = "fx/puff", .Life = {0.5f, 0.9f}, .Speed = {2, 4.5f},
-        .Size = {0.35f, 0.6f}, .Growth = 1.6f, .Radius = 0.6f, .Drag = 4, .PlaysWhenShown = false});
-    mStars = Object().AddChild("Stars", {0, 0.7f})->Add<Particles>(ParticleStyle{.Picture = "fx/star",
-        .Life = {0.6f, 1}, .Speed = {2.5f, 5}, .Direction = {10, 170}, .Size = {0.18f, 0.34f}, .Spin = {-300, 300},
-        .Radius = 0.4f, .Gravity = {0, -7}, .From = Palette::Gold, .PlaysWhenShown = false});
+    mDust = Object().Add<Particles>(ParticleStyle{.Picture = "fx/puff",
+                                                  .Life = {0.5f, 0.9f},
+                                                  .Speed = {2, 4.5f},
+                                                  .Size = {0.35f, 0.6f},
+                                                  .Growth = 1.6f,
+                                                  .Radius = 0.6f,
+                                                  .Drag = 4,
+                                                  .PlaysWhenShown = false});
+    mStars = Object()
+                 .AddChild("Stars", {0, 0.7f})
+                 ->Add<Particles>(ParticleStyle{.Picture = "fx/star",
+                                                .Life = {0.6f, 1},
+                                                .Speed = {2.5f, 5},
+                                                .Direction = {10, 170},
+                                                .Size = {0.18f, 0.34f},
+                                                .Spin = {-300, 300},
+                                                .Radius = 0.4f,
+                                                .Gravity = {0, -7},
+                                                .From = Palette::Gold,
+                                                .PlaysWhenShown = false});
     mDust->Order = mStars->Order = DrawOrder::FieldEffects;
 }
 
@@ -60,9 +83,18 @@ void MapObjectVisualManager::BuildClips() {
     };
     Animator& animator = *Object().Add<Animator>();
     animator.AddClip({.Name = "aloft", .Hold = true, .Apply = [this](float) { Reveal(false, false); }})
-        .AddClip({.Length = 0, .Hold = true, .Trigger = "lockedIdle", .Events = {{0, "Ready"}}, .Apply = [this](float) { Reveal(true, true); }})
-        .AddClip({.Length = PopSeconds, .Hold = true, .Trigger = "unlockedIdle", .Events = {{0, "Ready"}}, .Apply = pop})
-        .AddClip({.Length = FallSeconds, .Hold = true, .Trigger = "fall", .Events = {{0, "NotReady"}, {LandsAt, "Land"}}, .Apply = fall});
+        .AddClip({.Length = 0,
+                  .Hold = true,
+                  .Trigger = "lockedIdle",
+                  .Events = {{0, "Ready"}},
+                  .Apply = [this](float) { Reveal(true, true); }})
+        .AddClip(
+            {.Length = PopSeconds, .Hold = true, .Trigger = "unlockedIdle", .Events = {{0, "Ready"}}, .Apply = pop})
+        .AddClip({.Length = FallSeconds,
+                  .Hold = true,
+                  .Trigger = "fall",
+                  .Events = {{0, "NotReady"}, {LandsAt, "Land"}},
+                  .Apply = fall});
     animator.OnClipEvent.Subscribe(this, [this](const std::string& name) {
         if (name == "Ready") ObjectStateHasReady();
         if (name == "NotReady") ObjectStateNotReadyReady();
