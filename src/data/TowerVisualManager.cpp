@@ -29,9 +29,11 @@ void ObjectiveSprite::SetGradient() {
 }
 
 void TowerVisualManager::Build() {
+    // The chest carrier is never an objective and never announced, so its place in the catalogue would stay locked.
     for (const Content& enemy : Content::Load("content/enemies.json").List())
-        ObjectiveSprites.push_back(
-            {enemy["Id"].Int(), enemy["Name"].Text(), enemy["Icon"].Text(), enemy["Color"].Colour()});
+        if (enemy["Class"].Text() != "Chester")
+            ObjectiveSprites.push_back(
+                {enemy["Id"].Int(), enemy["Name"].Text(), enemy["Icon"].Text(), enemy["Color"].Colour()});
     for (const Content& building : Content::Load("content/buildings.json").List()) {
         const Sprite picture = "buildings/" + building["Type"].Text();
         MapObjectSprites.push_back({building["Type"].Enum<MapObjectType>(), picture, picture,

@@ -5,7 +5,7 @@
 namespace VarnikTowerDefence {
 namespace {
 
-constexpr int MaxFormationSize = 100;
+constexpr int MaxFormationSize = 100, MaxCount = 100'000;
 // The offline walk steps by these; much less than this would never use its time up.
 constexpr double MinFastForwardFactor = 0.01;
 
@@ -86,7 +86,8 @@ const BalanceDocument::Value& BalanceDocument::At(std::string_view group, std::s
 
 std::string BalanceDocument::FindFault() const {
     for (const char* path : CountingPaths)
-        if (!IsCount(*At(path).Node)) return fmt::format("{} is no whole number above 0", path);
+        if (!IsCount(*At(path).Node) || At(path).Int > MaxCount)
+            return fmt::format("{} is no whole number from 1 to {}", path, MaxCount);
     for (const char* path : PositivePaths)
         if (!IsPositive(*At(path).Node)) return fmt::format("{} is no number above 0", path);
     for (const char* path : {"global:fastForwardFactorHasTime", "global:fastForwardFactorNoTime"})
