@@ -19,8 +19,10 @@
 #include "screens/rewards/OfflineGoldPopup.h"
 #include "screens/rewards/RewardConfirmationPopup.h"
 #include "screens/rewards/RewardedPopup.h"
+#include "services/AnalyticsJournal.h"
 #include "services/PretendVideo.h"
 #include "support/GameTest.h"
+#include "support/TempFolder.h"
 #include "towers/field/DoubleBoost.h"
 
 namespace VarnikTowerDefence {
@@ -45,6 +47,7 @@ protected:
     ~Rewards() override {
         Scene::Shutdown();
         Platform::Uninstall<Platform::RewardedVideo>();
+        Platform::Uninstall<Platform::Analytics>();
     }
 
     void AwaitVideo() {
@@ -168,7 +171,16 @@ TEST_F(Rewards, OfflineGoldCollectedOverAPageLeavesTheBattlePausedUntilThePageCl
     EXPECT_TRUE(CoreGameController::Instance->IsGamePlaying());
 }
 
-TEST_F(Rewards, AVideoMutesTheGameAndASkippedOneNeverPays) {
+TEST_F(Rewards, AVideoMutesTheGameAndASkippedOneIsNeitherPaidNorReported) {
+    const TempFolder folder;
+    Platform::Install<Platform::Analytics>(std::make_unique<Services::AnalyticsJournal>(folder.Path / "reports"));
+    const auto reports = [&folder] {
+        int count = 0;
+        std::ifstream file(folder.Path / "reports");
+        for (std::string line; std::getline(file, line);)
+            if (line.find("rewardedVideoSucces:GoldBoost") != std::string::npos) ++count;
+        return count;
+    };
     int paid = 0;
     const auto show = [&] {
         AwaitVideo();
@@ -184,11 +196,13 @@ TEST_F(Rewards, AVideoMutesTheGameAndASkippedOneNeverPays) {
     EXPECT_FALSE(adController::IsRewardedVideoAvailable());
     EXPECT_FALSE(mMixer.IsMuted);
     EXPECT_EQ(paid, 0);
+    EXPECT_EQ(reports(), 0);
 
     mPlatform.Facts.Reach = Platform::Reachability::LocalNetwork;
     show();
     Pass(20);
     EXPECT_EQ(paid, 1);
+    EXPECT_EQ(reports(), 1);
     EXPECT_FALSE(mMixer.IsMuted);
 }
 
@@ -277,6 +291,22 @@ TEST_F(Rewards, ABalloonThatEscapesPaysNothingAndOneThatIsPoppedOpensItsPackage)
     Watch(popup.WatchButton);
     Restart();
     EXPECT_EQ(Wallet().Gem(), gems * metaManager::current->getFlyingRewardVideoBonus(CurrencyType::Gem));
+}
+
+TEST_F(Rewards, APackageTakenAsItIsPaysOnceAlsoWhenTheGameIsClosedOnIt) {
+    for (const bool quits : {false, true}) {
+        const double gold = Wallet().Gold();
+        const int copper = Wallet().Copper();
+        Hud().FlyingRewardPopup->Open(1000);
+        Hud().FlyingCopperPopup->Open(30, CurrencyType::Copper);
+        Hud().FlyingRewardPopup->OnTakeClicked();
+        if (!quits) Hud().FlyingCopperPopup->OnTakeClicked();
+        Pass(quits ? 0.5 : 4);
+        EXPECT_EQ(CoreGameController::Instance->IsGamePlaying(), !quits);
+        Restart();
+        EXPECT_NEAR(Wallet().Gold() - gold, 1000, 1e-6) << quits;
+        EXPECT_EQ(Wallet().Copper() - copper, 30) << quits;
+    }
 }
 
 }  // namespace VarnikTowerDefence
