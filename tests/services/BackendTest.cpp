@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/core/Random.h"
 #include "platform/desktop/CurlHttp.h"
 #include "services/backend/BackendServer.h"
 #include "services/backend/BackendStore.h"
+#include "support/Mutate.h"
 #include "support/TempFolder.h"
 
 using Engine::Json;
@@ -28,12 +32,58 @@ protected:
     std::optional<BackendStore> mStore{std::in_place, mFolder.Path / "backend.db", [this] { return mNow; }};
 };
 
-Json Post(int port, const std::string& path, const std::string& body, int status) {
-    const auto transfer = Platform::CurlHttp().Send(
-        {fmt::format("http://127.0.0.1:{}{}", port, path), body, {{"Content-Type", "application/json"}}});
+Json Post(int port, const std::string& path, const std::string& body, int status,
+          const std::pair<std::string, std::string>& header = {"Content-Type", "application/json"}) {
+    const auto transfer = Platform::CurlHttp().Send({fmt::format("http://127.0.0.1:{}{}", port, path), body, {header}});
     while (!transfer->Poll()) std::this_thread::yield();
     EXPECT_EQ(transfer->Status(), status) << path;
     return Json::Parse(transfer->Body()).value_or(Json());
+}
+
+// The text with a few bytes replaced.
+std::string Spliced(std::string text, Engine::Random& dice) {
+    constexpr std::string_view noise[] = {"",
+                                          "{",
+                                          "}",
+                                          "[",
+                                          "]",
+                                          "\"",
+                                          ":",
+                                          ",",
+                                          "-",
+                                          ".",
+                                          "e",
+                                          "0",
+                                          "%",
+                                          " ",
+                                          "\\",
+                                          "\xff",
+                                          "\r\n",
+                                          "999999",
+                                          "99999999999999999999"};
+    const auto pick = [&dice](const auto& from) { return dice.Range(0, static_cast<int>(std::size(from))); };
+    for (int edits = dice.Range(1, 4); edits > 0 && !text.empty(); --edits) {
+        const int at = pick(text), removed = dice.Range(0, 3);
+        text.replace(at, removed, noise[pick(noise)]);
+    }
+    return text;
+}
+
+// Whether the server takes these bytes, and closes the connection once they have ended.
+bool HangsUpAfter(const std::string& bytes, int port) {
+    const int line = socket(AF_INET, SOCK_STREAM, 0);
+    const timeval patience{.tv_sec = 20};
+    setsockopt(line, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
+    const bool sent = connect(line, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                      send(line, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+    shutdown(line, SHUT_WR);
+    char answer[4096];
+    ssize_t received = 1;
+    while (received > 0) received = recv(line, answer, sizeof answer, 0);
+    const bool closed = received == 0 || errno == ECONNRESET;
+    close(line);
+    return sent && closed;
 }
 
 }  // namespace
@@ -97,27 +147,54 @@ TEST_F(Backend, ABadRequestIsRefusedAndChangesNothing) {
     EXPECT_EQ(Call("readUserData", ticket)["data"]["values"].Size(), 0U);
 }
 
-TEST_F(Backend, MangledRequestsAlwaysGetAnAnswer) {
-    const std::string ticket = TicketOf("anna");
+TEST_F(Backend, MangledRequestsGetAnAnswerAndHarmNoAccount) {
+    const std::string anna = TicketOf("anna"), bert = TicketOf("bert");
+    Call("addCurrency", bert, R"({"changeId":"a","code":"GM","amount":5})");
     const std::pair<std::string, std::string> sound[] = {
         {"loginWithDevice", R"({"kind":"android","deviceId":"abc"})"},
+        {"loginWithSocial", R"({"token":"abc"})"},
+        {"linkDevice", R"({"kind":"ios","deviceId":"abc"})"},
         {"linkSocial", R"({"token":"abc"})"},
-        {"subtractCurrency", R"({"changeId":"a","code":"GM","amount":2147483647})"},
+        {"addCurrency", R"({"changeId":"#","code":"KC","amount":2147483647})"},
+        {"subtractCurrency", R"({"changeId":"#","code":"GM","amount":2147483647})"},
         {"writeUserData", R"({"values":{"k":"v"}})"},
         {"writeEvent", R"({"name":"n","body":{"a":[1]}})"},
-        {"creditPurchase", R"({"changeId":"b","itemId":"pack_1"})"}};
-    constexpr std::string_view noise = "{}[]\":,-.e09\\\xff";
-    Engine::Random dice(3);
-    const auto pick = [&dice](const auto& from) { return dice.Range(0, static_cast<int>(std::size(from))); };
+        {"getCatalog", R"({"version":"0.5"})"},
+        {"creditPurchase", R"({"changeId":"#","itemId":"pack_1"})"}};
+    Engine::Random dice = FuzzDice();
+    int accepted = 0;
     for (int round = 0; round < 3000; ++round) {
-        auto [operation, body] = sound[pick(sound)];
-        for (int edits = dice.Range(1, 4); edits > 0 && !body.empty(); --edits) {
-            const int at = pick(body), removed = dice.Range(0, 3), added = dice.Range(0, 2);
-            body.replace(at, removed, added, noise[pick(noise)]);
-        }
-        const Json answer = Call(operation, ticket, body);
-        ASSERT_TRUE(answer["data"].IsObject() || CodeOf(answer) == 1000) << body;
+        auto [operation, body] = sound[round % std::size(sound)];
+        if (const auto id = body.find('#'); id != std::string::npos) body.replace(id, 1, std::to_string(round));
+        body = dice.Value() < 0.5f ? Mutated(Json::Parse(body).value(), dice) : Spliced(body, dice);
+        const Json answer = Call(operation, anna, body);
+        accepted += answer["data"].IsObject();
+        ASSERT_TRUE(answer["data"].IsObject() || CodeOf(answer) == 1000 || CodeOf(answer) == 1001) << body;
     }
+    EXPECT_GT(accepted, 100);
+    EXPECT_EQ(BalancesOf(bert), R"({"GM":5,"KC":0})");
+    EXPECT_EQ(Call("readUserData", bert)["data"]["values"].Size(), 0U);
+    EXPECT_EQ(CodeOf(Call("writeUserData", anna, R"({"values":{"k":"last"}})")), 0);
+    EXPECT_EQ(Call("readUserData", TicketOf("anna"))["data"]["values"]["k"].Text(), "last");
+}
+
+TEST(BackendServer, OutlivesMangledHttp) {
+    setenv("no_proxy", "127.0.0.1", 1);
+    const TempFolder folder;
+    const BackendServer server("127.0.0.1", 0, folder.Path);
+    const std::string post = "POST /api/getBalances HTTP/1.1\r\nX-Session-Ticket: abc\r\n";
+    const std::string sound[] = {
+        "GET /meta/Plomwick.php?t=2030%20&a=b HTTP/1.1\r\nRange: bytes=0-9, 20-, -5\r\n\r\n",
+        post + "Range: bytes=10-90\r\nAccept-Encoding: gzip\r\nContent-Length: 2\r\n\r\n{}",
+        post + "Expect: 100-continue\r\nTransfer-Encoding: chunked\r\n\r\n1\r\n{\r\n1\r\n}\r\n0\r\n\r\n",
+        post + "Content-Encoding: gzip\r\nContent-Length: 2\r\n\r\n{}",
+        post + "Content-Type: multipart/form-data; boundary=a\r\nContent-Length: 7\r\n\r\n--a--\r\n"};
+    Engine::Random dice = FuzzDice();
+    for (int round = 0; round < 2000; ++round) {
+        const std::string request = Spliced(sound[round % std::size(sound)], dice);
+        ASSERT_TRUE(HangsUpAfter(request, server.Port())) << request;
+    }
+    EXPECT_TRUE(Post(server.Port(), "/api/loginWithDevice", R"({"kind":"ios","deviceId":"abc"})", 200).Find("data"));
 }
 
 TEST(BackendServer, ServesTheBackendAndTheBalanceDocumentAndRefusesTheRest) {
@@ -126,6 +203,7 @@ TEST(BackendServer, ServesTheBackendAndTheBalanceDocumentAndRefusesTheRest) {
     const BackendServer server("127.0.0.1", 0, folder.Path);
     const int port = server.Port();
     EXPECT_TRUE(Post(port, "/meta/Plomwick.php?t=20300101120000", "", 200).Find("metaVersion"));
+    EXPECT_TRUE(Post(port, "/meta/Plomwick.php", "", 200, {"Range", "bytes=0-,0-,0-"}).Find("metaVersion"));
     EXPECT_TRUE(
         Post(port, "/api/loginWithDevice", R"({"kind":"android","deviceId":"abc"})", 200)["data"].Find("ticket"));
     EXPECT_EQ(Post(port, "/api/getBalances", "{}", 401)["error"]["code"].AsInt(), 1074);

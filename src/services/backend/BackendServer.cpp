@@ -26,7 +26,8 @@ public:
 }  // namespace
 
 BackendServer::BackendServer(const std::string& host, int port, const std::filesystem::path& folder) {
-    if (!Platform::Files::MakePrivateFolder(folder)) throw std::runtime_error("Can't make the folder " + folder.string());
+    if (!Platform::Files::MakePrivateFolder(folder))
+        throw std::runtime_error("Can't make the folder " + folder.string());
     const auto balance = Platform::Resources::ReadText("MetaData/meta.json");
     if (!balance) throw std::runtime_error("Can't read " + Platform::Resources::Locate("MetaData/meta.json"));
     mStore = std::make_unique<BackendStore>(folder / "backend.db", [] { return std::time(nullptr); });
@@ -39,18 +40,25 @@ BackendServer::BackendServer(const std::string& host, int port, const std::files
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
-    http->Get(R"(/meta/Plomwick\.php)", [balance](const httplib::Request&, httplib::Response& response) { Send({200, *balance}, response); });
+    http->Get(R"(/meta/Plomwick\.php)", [balance](const httplib::Request&, httplib::Response& response) {
+        Send({200, *balance}, response);
+    });
     // The body is read here, as the library's limit doesn't cover one that is chunked or compressed.
-    http->Post(Protocol::PathPrefix + std::string(R"((\w{1,40}))"), [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+    http->Post(Protocol::PathPrefix + std::string(R"((\w{1,40}))"), [this](const httplib::Request& request,
+                                                                           httplib::Response& response,
+                                                                           const httplib::ContentReader& read) {
         std::string body;
         const bool whole = !request.is_multipart_form_data() && read([&body](const char* data, std::size_t size) {
             body.append(data, size);
             return body.size() <= Protocol::MaxRequestBytes;
         });
         Send(whole ? mStore->Handle(request.matches[1], request.get_header_value(Protocol::TicketHeader), body)
-                   : Protocol::Refusal(Platform::BackendError::InvalidParams, "the request is too large or incomplete"), response);
+                   : Protocol::Refusal(Platform::BackendError::InvalidParams, "the request is too large or incomplete"),
+             response);
     });
     http->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+        // Answers are sent whole: the library would build one in memory again for each of thousands of ranges.
+        const_cast<httplib::Request&>(request).ranges.clear();
         static const std::regex operation(Protocol::PathPrefix + std::string(R"(\w{1,40})"));
         if (request.method == "GET" || (request.method == "POST" && std::regex_match(request.path, operation)))
             return httplib::Server::HandlerResponse::Unhandled;
