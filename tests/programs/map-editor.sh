@@ -1,20 +1,5 @@
-# A map that is painted in the editor's real window looks the same after a restart. Pictures go to <build>/shots.
-set -euo pipefail
-build=$(realpath "$1")
-work=$(mktemp -d)
-trap 'jobs -p | xargs -r kill 2>/dev/null; wait; rm -rf "$work"' EXIT
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work
-
-fail() { echo "FAILED: $*" >&2; exit 1; }
-
-soon() {
-    local end=$((SECONDS + 60))
-    until "$@"; do
-        ((SECONDS < end)) || fail "$*"
-        sleep 0.2
-    done
-}
+# A map that is painted in the editor's real window looks the same after a restart.
+. "$(dirname "$0")/windows.bash"
 
 said() { grep -q "$1" "$work/log"; }
 click() { xdotool mousemove "$1" "$2" click 1; }
@@ -38,10 +23,7 @@ END
 start() {
     "$build/plomwick-map-editor" glade >"$work/log" &
     editor=$!
-    # Until it has drawn, the program may still place its window itself.
-    soon look start
-    local window
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Plomwick map editor$')
+    find_window "Plomwick map editor"
     xdotool windowsize --sync "$window" 720 1280 windowmove "$window" 0 0 mousemove 300 50 sleep 0.5
     soon look start
 }
@@ -50,11 +32,6 @@ stop() {
     kill -TERM $editor
     wait $editor || fail "the editor didn't close cleanly"
 }
-
-Xvfb -displayfd 3 -screen 0 1400x1300x24 -noreset -nolisten tcp 3>"$work/display" 2>/dev/null &
-soon test -s "$work/display"
-DISPLAY=:$(<"$work/display")
-export DISPLAY
 
 start
 xdotool key o

@@ -1,20 +1,5 @@
-# The installed game and the dialogs in real windows, on an X server of their own. Pictures go to <build>/shots.
-set -euo pipefail
-build=$(realpath "$1")
-work=$(mktemp -d)
-trap 'jobs -p | xargs -r kill 2>/dev/null; wait; rm -rf "$work"' EXIT
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work SDL_AUDIODRIVER=no-such-device
-
-fail() { echo "FAILED: $*" >&2; exit 1; }
-
-soon() {
-    local end=$((SECONDS + 60))
-    until "$@"; do
-        ((SECONDS < end)) || fail "$*"
-        sleep 0.2
-    done
-}
+# The installed game and the dialogs in real windows.
+. "$(dirname "$0")/windows.bash"
 
 # refuses TEXT COMMAND...: the command fails with one line, which holds the text.
 refuses() {
@@ -25,8 +10,7 @@ refuses() {
 
 # Makes the window 1000 by 960, so that the picture is at half size with bars of 230 at its sides.
 widen() {
-    local window
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$1\$")
+    find_window "$1"
     eval "$(xdotool getwindowgeometry --shell "$window")"
     ((HEIGHT > WIDTH)) || fail "the window is ${WIDTH}x$HEIGHT"
     xdotool windowsize --sync "$window" 1000 960 windowmove "$window" 0 0
@@ -46,11 +30,6 @@ END
 cmake --install "$build" --prefix "$work/usr" >/dev/null
 game=$work/usr/bin/plomwick
 refuses "No display" env -u DISPLAY "$game"
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$work/display" 2>/dev/null &
-soon test -s "$work/display"
-DISPLAY=:$(<"$work/display")
-export DISPLAY
 
 "$game" &
 player=$!
