@@ -60,5 +60,14 @@ done
 read -r -t 60 -u 4 result && [[ $result == done ]] || fail "the dialogs weren't all answered"
 hears_music() { sox -V1 -t f32 -r 44100 -c 1 "$work/heard" -n trim -2 stat 2>&1 | awk '/^RMS +amp/ {loud = $3 > 0.02} END {exit !loud}'; }
 soon hears_music
+# A window that is put away gives the sound device back, and takes it again with the music.
+holds_no_device() { [[ $(readlink /proc/$tour/fd/*) != */heard* ]]; }
+window=$(xdotool search --onlyvisible --name '^Dialogs$')
+xdotool windowunmap "$window"
+soon holds_no_device
+rm "$work/heard"
+xdotool windowmap "$window"
+soon test -s "$work/heard"
+soon hears_music
 kill -TERM $tour
 wait $tour || fail "the tour didn't close cleanly"
