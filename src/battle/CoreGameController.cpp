@@ -17,6 +17,7 @@
 #include "hud/tutorial/TutorialManager.h"
 #include "online/AnalyticsManager.h"
 #include "online/NotificationScheduleManager.h"
+#include "online/ads/MopubAdapter.h"
 #include "progression/quests/QuestManager.h"
 #include "screens/quests/QuestMenuController.h"
 #include "screens/store/StoreUI.h"
@@ -120,7 +121,7 @@ void CoreGameController::WaveSucceded() {
 }
 
 void CoreGameController::OnWavePassed(int, int) {
-    AudioManager::Instance->SetMute(false);
+    if (!MopubAdapter::IsShowing()) AudioManager::Instance->SetMute(false);
     TryEnableNotifications();
     QuestManager::Instance->Check();
 }

@@ -186,6 +186,8 @@ TEST_F(Rewards, AVideoMutesTheGameAndASkippedOneIsNeitherPaidNorReported) {
         AwaitVideo();
         adController::ShowRewardedVideo([&paid](bool) { ++paid; }, RewardedVideoType::GoldBoost);
         Pass(1);
+        // The battle may go on behind a video.
+        StageController::Instance->FireEvents();
         EXPECT_TRUE(mMixer.IsMuted);
     };
     show();

@@ -11,6 +11,7 @@ public:
     static void Init(const std::vector<std::string>& adUnits);
     static bool IsInited();
     static bool IsRewardedVideoReady();
+    static bool IsShowing() { return static_cast<bool>(RewardedAdsFinished); }
     static void FetchRewardedVideo();
     static void ShowRewardedVideo(std::function<void(bool)> callback, RewardedVideoType rvt);
     // A video that ends without its reward never calls back: with false, its caller would forfeit the plain reward.
