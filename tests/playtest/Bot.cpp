@@ -32,9 +32,10 @@ constexpr double DefaultPatience = 3600;
 constexpr int WavesLookedAhead = 10, UpgradesWorthSaving = 8;
 
 // What gets on with the game when something holds it, in the order of trying.
-constexpr const char* WaysOn[] = {
-    "@TutorialNext", "@UpgradeTower", "@TutorialTarget", "@NewEnemyOk", "@CloseHelp",   "\"Collect", "\"Continue",
-    "\"OK",          "\"Visit",       "@ConfirmUpgrade", "@CloseCard",  "@CloseQuests", "@Close",    "0.5,0.5"};
+constexpr const char* WaysOn[] = {"@TutorialNext", "@UpgradeTower", "@TutorialTarget", "@NewEnemyOk",
+                                  "@CloseHelp",    "\"Collect",     "\"Continue",      "\"OK",
+                                  "\"Visit",       "\"Select",      "\"Cancel",        "@ConfirmUpgrade",
+                                  "@CloseCard",    "@CloseQuests",  "@Close",          "0.5,0.5"};
 
 bool CanPay(double price) {
     return CurrencyManager::Instance->CanSpendGold(price);
