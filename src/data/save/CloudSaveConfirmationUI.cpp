@@ -3,6 +3,7 @@
 #include "data/save/SaveLoadManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "theme/Theme.h"
 
 namespace VarnikTowerDefence {
 namespace {
@@ -24,6 +25,10 @@ void CloudSaveConfirmationUI::Open(SaveData saveData, Result result) {
     mResult = std::move(result);
     mCloudStage->SetText(Progress(mSaveData));
     mDeviceStage->SetText(Progress(*SaveLoadManager::Instance->SaveData()));
+    // The green answer is the one that loses no progress.
+    const bool cloudIsAhead = mSaveData.StageDat.MaxWave > SaveLoadManager::Instance->SaveData()->StageDat.MaxWave;
+    Theme::SetTone(ConfirmButton->Object(), cloudIsAhead ? Theme::Tone::Confirm : Theme::Tone::Neutral);
+    Theme::SetTone(CancelButton->Object(), cloudIsAhead ? Theme::Tone::Neutral : Theme::Tone::Confirm);
     CanvasParent->Show();
 }
 
