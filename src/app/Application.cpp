@@ -26,7 +26,7 @@ namespace {
 // Clips are read when they are first played, which is too late to say that one is missing.
 void CheckSounds() {
     const auto require = [](const std::string& resource) {
-        const std::string file = Resources::Locate(resource);
+        std::string file = Resources::Locate(resource);
         if (!std::filesystem::exists(file)) throw std::runtime_error("Can't read " + file);
         return file;
     };

@@ -121,6 +121,7 @@ std::string ActivePeriodicItemsManager::GetTimeText(ItemType kind) {
 
 std::vector<std::string> ActivePeriodicItemsManager::GetActivePeriodicItems() const {
     std::vector<std::string> names;
+    names.reserve(mItemCoroutines.size());
     for (const Timer& timer : mItemCoroutines) names.push_back(timer.Item->ItemInfo->BaseItem->Name);
     return names;
 }
