@@ -20,9 +20,11 @@ protected:
                            const std::string& real = "") {
         for (const std::string& node : Words(nodes)) {
             for (const std::string& key : Words(whole))
-                EXPECT_TRUE(Balance().getMetaNode(group + node + ':' + key).AsInt()) << group << node << ':' << key;
+                EXPECT_TRUE(Balance().getMetaNode(fmt::format("{}{}:{}", group, node, key)).AsInt())
+                    << group << node << ':' << key;
             for (const std::string& key : Words(real))
-                EXPECT_TRUE(Balance().getMetaNode(group + node + ':' + key).AsDouble()) << group << node << ':' << key;
+                EXPECT_TRUE(Balance().getMetaNode(fmt::format("{}{}:{}", group, node, key)).AsDouble())
+                    << group << node << ':' << key;
         }
     }
     static std::vector<std::string> Words(const std::string& text) {

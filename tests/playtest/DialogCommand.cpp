@@ -13,7 +13,8 @@ using namespace VarnikTowerDefence;
 
 // dialog toast|info|error|confirmation|question|cloud "text": a question's answer comes back as a toast.
 const Command Dialog("dialog", [](Driver& driver, const Words& words) {
-    const std::string kind = words.Raw(0), text = words.Text(1);
+    const std::string& kind = words.Raw(0);
+    const std::string text = words.Text(1);
     const auto answer = [](bool accepted) { PrintScreenUI::Instance->Print(accepted ? "Accepted" : "Rejected"); };
     if (kind == "toast")
         PrintScreenUI::Instance->Print(text);

@@ -149,6 +149,7 @@ void Driver::Restart(double secondsLater, bool crash) {
                                       "--from-line", std::to_string(Line + 1)};
     if (mOptions.OwnsProfile) words.emplace_back("--temporary");
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     std::fflush(nullptr);

@@ -31,7 +31,7 @@ Options ReadOptions(const std::vector<std::string>& words) {
         } else if (*word == "--seed") {
             options.Seed = ToInt(value());
         } else if (*word == "--screen") {
-            const std::string size = value();
+            const std::string& size = value();
             options.Width = ToInt(size.substr(0, size.find('x')));
             options.Height = ToInt(size.substr(size.find('x') + 1));
         } else if (*word == "--from-line") {

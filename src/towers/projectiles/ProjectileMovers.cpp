@@ -59,8 +59,8 @@ Vec2 Projectile::GetTrajectoryPoint(Vec2 p0, Vec2 p2, int currentPointIndex) con
 
 std::vector<Vec2> Projectile::CalculateTrajectoryPath(Vec2 p0, Vec2 p2) {
     PointCount = FixedPathPoints;
-    std::vector<Vec2> path;
-    for (int index = 0; index < PointCount; ++index) path.push_back(GetTrajectoryPoint(p0, p2, index));
+    std::vector<Vec2> path(PointCount);
+    for (int index = 0; index < PointCount; ++index) path[index] = GetTrajectoryPoint(p0, p2, index);
     return path;
 }
 

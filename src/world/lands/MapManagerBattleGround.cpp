@@ -22,6 +22,7 @@ void MapManager::InitializeWaypoints() {
 
 std::vector<WayPoint> MapManager::BuildRow(const PathEditor& pathEditor) {
     std::vector<WayPoint> row;
+    row.reserve(pathEditor.Points.size());
     for (const GameObject* point : pathEditor.Points) row.emplace_back(*point);
     if (!row.empty()) row.front().IsStartWaypoint = true;
     for (std::size_t i = 1; i < row.size(); ++i) {
