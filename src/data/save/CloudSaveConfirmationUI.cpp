@@ -26,7 +26,7 @@ void CloudSaveConfirmationUI::Open(SaveData saveData, Result result) {
     mCloudStage->SetText(Progress(mSaveData));
     mDeviceStage->SetText(Progress(*SaveLoadManager::Instance->SaveData()));
     // The green answer is the one that loses no progress.
-    const bool cloudIsAhead = mSaveData.StageDat.MaxWave > SaveLoadManager::Instance->SaveData()->StageDat.MaxWave;
+    const bool cloudIsAhead = mSaveData.StageDat.MaxStage > SaveLoadManager::Instance->SaveData()->StageDat.MaxStage;
     Theme::SetTone(ConfirmButton->Object(), cloudIsAhead ? Theme::Tone::Confirm : Theme::Tone::Neutral);
     Theme::SetTone(CancelButton->Object(), cloudIsAhead ? Theme::Tone::Neutral : Theme::Tone::Confirm);
     CanvasParent->Show();
