@@ -17,7 +17,8 @@ void Serve(const std::vector<std::string>& words) {
     std::string address = "127.0.0.1:8417";
     std::string folder = Platform::Folders::OfUser().Data.string() + "-server";
     for (std::size_t index = 0; index < words.size(); index += 2) {
-        if (index + 1 == words.size() || (words[index] != "--listen" && words[index] != "--data")) throw std::runtime_error(Usage);
+        if (index + 1 == words.size() || (words[index] != "--listen" && words[index] != "--data"))
+            throw std::runtime_error(Usage);
         (words[index] == "--listen" ? address : folder) = words[index + 1];
     }
     const std::size_t colon = address.rfind(':');

@@ -9,8 +9,8 @@
 namespace Platform {
 
 struct BackendError {
-    static constexpr int InvalidParams = 1000, AccountNotFound = 1001, NotAuthenticated = 1074, InvalidSessionTicket = 1100,
-                         ServiceUnavailable = 1123;
+    static constexpr int InvalidParams = 1000, AccountNotFound = 1001, NotAuthenticated = 1074,
+                         InvalidSessionTicket = 1100, ServiceUnavailable = 1123;
 
     // The code's name, or its number if it has none.
     std::string CodeName() const;
@@ -61,18 +61,22 @@ public:
     virtual std::string HashOfDevice(DeviceKind kind, const std::string& deviceId) const = 0;
 
     // Creates the account if the device has none.
-    virtual void LoginWithDevice(DeviceKind kind, const std::string& deviceId, const std::string& model, Reply<LoginResult> reply, Failed failed) = 0;
+    virtual void LoginWithDevice(DeviceKind kind, const std::string& deviceId, const std::string& model,
+                                 Reply<LoginResult> reply, Failed failed) = 0;
     virtual void LoginWithSocial(const std::string& token, Reply<LoginResult> reply, Failed failed) = 0;
     // Both take the identity away from any other account.
-    virtual void LinkDevice(DeviceKind kind, const std::string& deviceId, const std::string& model, Done done, Failed failed) = 0;
+    virtual void LinkDevice(DeviceKind kind, const std::string& deviceId, const std::string& model, Done done,
+                            Failed failed) = 0;
     virtual void LinkSocial(const std::string& token, Done done, Failed failed) = 0;
 
     virtual void WriteUserData(const UserData& data, Done done, Failed failed) = 0;
     virtual void ReadUserData(Reply<UserData> reply, Failed failed) = 0;
 
     // A change, or a purchase, is applied once however often its id is sent. A balance may go below zero.
-    virtual void AddCurrency(const std::string& changeId, const std::string& code, int amount, Done done, Failed failed) = 0;
-    virtual void SubtractCurrency(const std::string& changeId, const std::string& code, int amount, Done done, Failed failed) = 0;
+    virtual void AddCurrency(const std::string& changeId, const std::string& code, int amount, Done done,
+                             Failed failed) = 0;
+    virtual void SubtractCurrency(const std::string& changeId, const std::string& code, int amount, Done done,
+                                  Failed failed) = 0;
     virtual void CreditPurchase(const std::string& purchaseId, const std::string& itemId, Done done, Failed failed) = 0;
     virtual void GetBalances(Reply<Balances> reply, Failed failed) = 0;
 

@@ -26,7 +26,9 @@ void Hold(bool held) {
     gHeld = held;
 }
 
-bool AreHeld() { return gHeld; }
+bool AreHeld() {
+    return gHeld;
+}
 
 void Clear() {
     gWaiting.clear();

@@ -13,7 +13,8 @@ Catalogue::Entry ReadEntry(const Content& entry) {
         if (!bundle.Items) bundle.Items.emplace();
         bundle.Items->insert(bundle.Items->end(), std::max(entry["Items"][id].Int(), 0), id);
     }
-    for (const std::string& code : entry.Raw()["Currencies"].Keys()) bundle.Currencies[code] = entry["Currencies"][code].Int();
+    for (const std::string& code : entry.Raw()["Currencies"].Keys())
+        bundle.Currencies[code] = entry["Currencies"][code].Int();
     return {{entry["Id"].Text(), entry["Name"].Text(), bundle}, entry["Price"].Double()};
 }
 

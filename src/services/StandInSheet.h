@@ -16,7 +16,8 @@ public:
     // The answer comes once, as a reply. A sheet that goes with its scene counts as cancelled.
     static void Ask(Question question, std::function<void(bool)> answer);
 
-    StandInSheet(Question question, std::function<void(bool)> answer) : mQuestion(std::move(question)), mAnswer(std::move(answer)) {}
+    StandInSheet(Question question, std::function<void(bool)> answer)
+        : mQuestion(std::move(question)), mAnswer(std::move(answer)) {}
     void Build() override;
     void OnDestroyed() override;
 

@@ -27,7 +27,8 @@ Node SpringsIn(const Node& node) {
 
 Node FadesIn(const Node& node) {
     Widget* widget = &node.Layout();
-    AddMotion(node).AddClip({.Length = 0.16f, .Hold = true, .Apply = [widget](float share) { widget->GroupTint.A = share; }});
+    AddMotion(node).AddClip(
+        {.Length = 0.16f, .Hold = true, .Apply = [widget](float share) { widget->GroupTint.A = share; }});
     return node;
 }
 

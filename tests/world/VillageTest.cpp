@@ -213,8 +213,11 @@ TEST_F(Village, ASwipeIsQuickAndLongerThanTwentyPixels) {
         double Seconds;
         std::optional<SwipeDirection> Expected;
     };
-    const Case cases[] = {{{0, 25}, 0.9, SwipeDirection::Up}, {{0, 25}, 1.1, {}}, {{20, -20}, 0.1, {}},
-                          {{30, -30}, 0.1, SwipeDirection::Right}, {{-5, -21}, 0.1, SwipeDirection::Down}};
+    const Case cases[] = {{{0, 25}, 0.9, SwipeDirection::Up},
+                          {{0, 25}, 1.1, {}},
+                          {{20, -20}, 0.1, {}},
+                          {{30, -30}, 0.1, SwipeDirection::Right},
+                          {{-5, -21}, 0.1, SwipeDirection::Down}};
     SwipeDetector& detector = *SwipeDetector::Instance;
     std::optional<SwipeDirection> seen;
     detector.OnSwipe.Subscribe(&detector, [&](const SwipeData& swipe) { seen = swipe.Direction; });

@@ -4,15 +4,15 @@
 #include "world/buildings/MapObjectUIManager.h"
 #include "world/buildings/popups/InfoPopupForUnlockMapObjectManager.h"
 #include "world/buildings/popups/ItemProductionPopup.h"
-#include "world/village/SwipeDetector.h"
-#include "world/village/VillageUI.h"
-#include "world/prestige/PrestigeOfferPopup.h"
+#include "world/prestige/InfoPopupForConquestManager.h"
+#include "world/prestige/InfoPopupForPrestigeMapUnlocked.h"
+#include "world/prestige/InfoPopupForUnlockManager.h"
 #include "world/prestige/InfoPopupPrestigeHelper.h"
 #include "world/prestige/InfoPopupPrestigeHelperIngame.h"
-#include "world/prestige/InfoPopupForUnlockManager.h"
-#include "world/prestige/InfoPopupForPrestigeMapUnlocked.h"
-#include "world/prestige/InfoPopupForConquestManager.h"
+#include "world/prestige/PrestigeOfferPopup.h"
 #include "world/prestige/PrestigeRewardConfirmationPopup.h"
+#include "world/village/SwipeDetector.h"
+#include "world/village/VillageUI.h"
 
 namespace App {
 

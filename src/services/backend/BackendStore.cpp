@@ -25,7 +25,8 @@ constexpr const char* Schema[] = {
     "CREATE TABLE IF NOT EXISTS user_data(player TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY(player, key))",
     "CREATE TABLE IF NOT EXISTS balances(player TEXT, code TEXT, amount INTEGER NOT NULL, PRIMARY KEY(player, code))",
     "CREATE TABLE IF NOT EXISTS changes(player TEXT, id TEXT, UNIQUE(player, id))",
-    "CREATE TABLE IF NOT EXISTS events(player TEXT NOT NULL, time INTEGER NOT NULL, name TEXT NOT NULL, body TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS events(player TEXT NOT NULL, time INTEGER NOT NULL, name TEXT NOT NULL, body TEXT NOT "
+    "NULL)",
     "CREATE INDEX IF NOT EXISTS identities_of_player ON identities(player)",
     "CREATE INDEX IF NOT EXISTS tickets_of_player ON tickets(player)",
     "CREATE INDEX IF NOT EXISTS events_of_player ON events(player)"};
@@ -41,7 +42,8 @@ void Require(bool holds, const std::string& problem) {
 
 const std::string& Word(const Json& request, const char* name) {
     const Json& value = request[name];
-    Require(value.Kind() == Json::Type::String && !value.Text().empty() && value.Text().size() <= MaxWordBytes, fmt::format("\"{}\" must be a short text", name));
+    Require(value.Kind() == Json::Type::String && !value.Text().empty() && value.Text().size() <= MaxWordBytes,
+            fmt::format("\"{}\" must be a short text", name));
     return value.Text();
 }
 
@@ -51,14 +53,19 @@ const std::string& DeviceKindOf(const Json& request) {
     return kind;
 }
 
-std::string DeviceHash(const Json& request) { return Protocol::Hash(DeviceKindOf(request), Word(request, "deviceId")); }
-std::string SocialHash(const Json& request) { return Protocol::Hash("social", Word(request, "token")); }
+std::string DeviceHash(const Json& request) {
+    return Protocol::Hash(DeviceKindOf(request), Word(request, "deviceId"));
+}
+std::string SocialHash(const Json& request) {
+    return Protocol::Hash("social", Word(request, "token"));
+}
 
 Platform::Balances RequestedChange(const Json& request, int sign) {
     const std::string& code = Word(request, "code");
     const auto amount = request["amount"].AsInt();
     Require(std::ranges::count(CurrencyCodes, code) > 0, "unknown currency");
-    Require(request["amount"].Kind() == Json::Type::Number && amount && *amount >= 0, "\"amount\" must be a whole number, 0 or more");
+    Require(request["amount"].Kind() == Json::Type::Number && amount && *amount >= 0,
+            "\"amount\" must be a whole number, 0 or more");
     return {{code, sign * *amount}};
 }
 
@@ -74,7 +81,8 @@ Json GetCatalog(const Json& request) {
     for (const auto& [item, price] : Catalogue::Shipped().Entries) {
         Json currencies = Json::Object();
         for (const auto& [code, amount] : item.Bundle->Currencies) currencies.Set(code, amount);
-        const Json bundle = Json::Object().Set("items", Engine::Record::ToJson(item.Bundle->Items)).Set("currencies", currencies);
+        const Json bundle =
+            Json::Object().Set("items", Engine::Record::ToJson(item.Bundle->Items)).Set("currencies", currencies);
         items.Push(Json::Object().Set("id", item.ItemId).Set("name", item.DisplayName).Set("bundle", bundle));
     }
     return Json::Object().Set("items", items);
@@ -82,25 +90,31 @@ Json GetCatalog(const Json& request) {
 
 // The table's name is ours, never a caller's.
 void KeepNewest(Platform::Database& database, const char* table, const std::string& player, std::int64_t count) {
-    database.Run(fmt::format("DELETE FROM {0} WHERE player = ?1 AND rowid <= (SELECT rowid FROM {0} WHERE player = ?1 ORDER BY rowid DESC LIMIT 1 OFFSET ?2)", table), {player, count});
+    database.Run(fmt::format("DELETE FROM {0} WHERE player = ?1 AND rowid <= (SELECT rowid FROM {0} WHERE player = ?1 "
+                             "ORDER BY rowid DESC LIMIT 1 OFFSET ?2)",
+                             table),
+                 {player, count});
 }
 
 }  // namespace
 
 BackendStore::BackendStore(const std::filesystem::path& file, std::function<std::int64_t()> now)
-    : mDatabase(Platform::Database::OpenOrSetAside(file, [](Platform::Database& database) {
-          database.Transact([&] {
-              for (const char* statement : Schema) database.Run(statement);
-          });
-      })),
+    : mDatabase(Platform::Database::OpenOrSetAside(file,
+                                                   [](Platform::Database& database) {
+                                                       database.Transact([&] {
+                                                           for (const char* statement : Schema) database.Run(statement);
+                                                       });
+                                                   })),
       mNow(std::move(now)) {
     Catalogue::Shipped();
 }
 
 Protocol::Answer BackendStore::Handle(const std::string& operation, const std::string& ticket, std::string_view body) {
-    if (body.size() > Protocol::MaxRequestBytes) return Protocol::Refusal(Error::InvalidParams, "the request is too large");
+    if (body.size() > Protocol::MaxRequestBytes)
+        return Protocol::Refusal(Error::InvalidParams, "the request is too large");
     const auto request = Json::Parse(body);
-    if (!request || !request->IsObject()) return Protocol::Refusal(Error::InvalidParams, "the request must be a JSON object");
+    if (!request || !request->IsObject())
+        return Protocol::Refusal(Error::InvalidParams, "the request must be a JSON object");
     const std::scoped_lock lock(mMutex);
     try {
         Json data;
@@ -128,7 +142,8 @@ Json BackendStore::Dispatch(const std::string& operation, const std::string& tic
     else if (operation == "linkSocial")
         Link(player, "social", SocialHash(request));
     else if (operation == "addCurrency" || operation == "subtractCurrency")
-        ChangeBalances(player, Word(request, "changeId"), RequestedChange(request, operation == "addCurrency" ? 1 : -1));
+        ChangeBalances(player, Word(request, "changeId"),
+                       RequestedChange(request, operation == "addCurrency" ? 1 : -1));
     else if (operation == "creditPurchase")
         ChangeBalances(player, Word(request, "changeId"), PurchasedCurrencies(request));
     else
@@ -138,7 +153,8 @@ Json BackendStore::Dispatch(const std::string& operation, const std::string& tic
 
 std::string BackendStore::PlayerOf(const std::string& ticket) {
     if (ticket.empty()) throw Refused{Error::NotAuthenticated, "log in first"};
-    const auto rows = mDatabase.Run("SELECT player FROM tickets WHERE hash = ? AND expires > ?", {Protocol::Hash("ticket", ticket), mNow()});
+    const auto rows = mDatabase.Run("SELECT player FROM tickets WHERE hash = ? AND expires > ?",
+                                    {Protocol::Hash("ticket", ticket), mNow()});
     if (rows.empty()) throw Refused{Error::InvalidSessionTicket, "the ticket is unknown or has expired"};
     return rows[0][0];
 }
@@ -150,12 +166,18 @@ std::optional<std::string> BackendStore::OwnerOf(const std::string& identityHash
 
 Json BackendStore::LogIn(const std::string& player) {
     const std::string ticket = Platform::Files::NewSecret();
-    mDatabase.Run("INSERT INTO tickets VALUES(?, ?, ?)", {Protocol::Hash("ticket", ticket), player, mNow() + TicketSeconds});
+    mDatabase.Run("INSERT INTO tickets VALUES(?, ?, ?)",
+                  {Protocol::Hash("ticket", ticket), player, mNow() + TicketSeconds});
     KeepNewest(mDatabase, "tickets", player, KeptTickets);
     Json devices = Json::Array();
-    for (const auto& row : mDatabase.Run("SELECT hash FROM identities WHERE player = ? AND kind != 'social'", {player})) devices.Push(row[0]);
+    for (const auto& row : mDatabase.Run("SELECT hash FROM identities WHERE player = ? AND kind != 'social'", {player}))
+        devices.Push(row[0]);
     const bool unused = mDatabase.Run("SELECT 1 FROM players WHERE id = ? AND used", {player}).empty();
-    return Json::Object().Set("ticket", ticket).Set("playerId", player).Set("newlyCreated", unused).Set("devices", devices);
+    return Json::Object()
+        .Set("ticket", ticket)
+        .Set("playerId", player)
+        .Set("newlyCreated", unused)
+        .Set("devices", devices);
 }
 
 Json BackendStore::LoginWithDevice(const Json& request) {
@@ -178,23 +200,28 @@ void BackendStore::Link(const std::string& player, const std::string& kind, cons
     mDatabase.Run("INSERT OR REPLACE INTO identities VALUES(?, ?, ?)", {identityHash, kind, player});
 }
 
-void BackendStore::MarkUsed(const std::string& player) { mDatabase.Run("UPDATE players SET used = 1 WHERE id = ? AND NOT used", {player}); }
+void BackendStore::MarkUsed(const std::string& player) {
+    mDatabase.Run("UPDATE players SET used = 1 WHERE id = ? AND NOT used", {player});
+}
 
 Json BackendStore::WriteUserData(const std::string& player, const Json& request) {
     const Json& data = request["values"];
     Require(data.IsObject() && data.Size() <= MaxUserKeys, "\"values\" must be an object of a few texts");
     for (const std::string& key : data.Keys()) {
-        Require(key.size() <= MaxWordBytes && data[key].Kind() == Json::Type::String, "\"values\" must be texts under short keys");
+        Require(key.size() <= MaxWordBytes && data[key].Kind() == Json::Type::String,
+                "\"values\" must be texts under short keys");
         mDatabase.Run("INSERT OR REPLACE INTO user_data VALUES(?, ?, ?)", {player, key, data[key].Text()});
     }
-    Require(mDatabase.Run("SELECT 1 FROM user_data WHERE player = ?", {player}).size() <= MaxUserKeys, "the account has too many keys");
+    Require(mDatabase.Run("SELECT 1 FROM user_data WHERE player = ?", {player}).size() <= MaxUserKeys,
+            "the account has too many keys");
     MarkUsed(player);
     return Json::Object();
 }
 
 Json BackendStore::ReadUserData(const std::string& player) {
     Json values = Json::Object();
-    for (const auto& row : mDatabase.Run("SELECT key, value FROM user_data WHERE player = ?", {player})) values.Set(row[0], row[1]);
+    for (const auto& row : mDatabase.Run("SELECT key, value FROM user_data WHERE player = ?", {player}))
+        values.Set(row[0], row[1]);
     return Json::Object().Set("values", values);
 }
 
@@ -206,7 +233,8 @@ Json BackendStore::GetBalances(const std::string& player) {
     return Json::Object().Set("balances", balances);
 }
 
-void BackendStore::ChangeBalances(const std::string& player, const std::string& changeId, const Platform::Balances& changes) {
+void BackendStore::ChangeBalances(const std::string& player, const std::string& changeId,
+                                  const Platform::Balances& changes) {
     if (!mDatabase.Run("SELECT 1 FROM changes WHERE player = ? AND id = ?", {player, changeId}).empty()) return;
     mDatabase.Run("INSERT INTO changes VALUES(?, ?)", {player, changeId});
     KeepNewest(mDatabase, "changes", player, KeptChangeIds);

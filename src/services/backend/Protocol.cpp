@@ -7,10 +7,14 @@ namespace Services::Protocol {
 using Engine::Json;
 using Error = Platform::BackendError;
 
-Answer Success(Json data) { return {200, Json::Object().Set("data", std::move(data)).Dump()}; }
+Answer Success(Json data) {
+    return {200, Json::Object().Set("data", std::move(data)).Dump()};
+}
 
 Answer Refusal(int code, const std::string& message) {
-    const int status = code == Error::ServiceUnavailable ? 503 : code == Error::NotAuthenticated || code == Error::InvalidSessionTicket ? 401 : 400;
+    const int status = code == Error::ServiceUnavailable                                        ? 503
+                       : code == Error::NotAuthenticated || code == Error::InvalidSessionTicket ? 401
+                                                                                                : 400;
     const Json error = Json::Object().Set("code", code).Set("name", Error{code}.CodeName()).Set("message", message);
     return {status, Json::Object().Set("error", error).Dump()};
 }

@@ -23,8 +23,13 @@ void ItemMapObject::Build() {
     MapObject::Build();
     const Node collect = IconTextButton({}, "Collect").MinSize(250, 80).Named("WorkshopCollect").Bind(CollectButton);
     mCollectIcon = collect.Object()->GetAllInChildren<Image>().back();
-    TimerBarController = VarnikTowerDefence::TimerBarController::AddOver(Stand(), Icon({}, 56).Bind(craftIcon),
-        IconTextButton("icons/items", "Craft", Tone::Neutral).MinSize(0, 80).Named("WorkshopCraft").Bind(CraftingButton), &collect);
+    TimerBarController =
+        VarnikTowerDefence::TimerBarController::AddOver(Stand(), Icon({}, 56).Bind(craftIcon),
+                                                        IconTextButton("icons/items", "Craft", Tone::Neutral)
+                                                            .MinSize(0, 80)
+                                                            .Named("WorkshopCraft")
+                                                            .Bind(CraftingButton),
+                                                        &collect);
 }
 
 void ItemMapObject::OnCreated() {
@@ -125,7 +130,8 @@ void ItemMapObject::TimedJobOnCompleted() {
 void ItemMapObject::GiveReward() {
     if (!mIsRewardCanGive) return;
     FlyingManager::Instance->FlyCard(1, ItemManager::Instance->GetItem(CraftingItem)->BaseItem->UiIcon,
-        CollectButton->Object().Position(), BottomMenuUI::Instance->GlobalItemsUIButton->Object().Position(), {});
+                                     CollectButton->Object().Position(),
+                                     BottomMenuUI::Instance->GlobalItemsUIButton->Object().Position(), {});
     ItemManager::Instance->IncreaseAmount(CraftingItem, 1);
     BecomeIdle();
     SaveLoadManager::Instance->SetCraftingItem(MapID(), ItemType::None);

@@ -145,7 +145,7 @@ void MapObject::DropFromSky() {
 void MapObject::StatusOfFinger(bool objectReady) {
     if (!CurrentFingerObject) return;
     auto* finger = CurrentFingerObject->Get<FingerObjectSystem>();
-    IsLocked && IsSoftUnlocked && objectReady ? finger->Show() : finger->HideFinger();
+    IsLocked&& IsSoftUnlocked&& objectReady ? finger->Show() : finger->HideFinger();
 }
 
 void MapObject::ClickObject() {

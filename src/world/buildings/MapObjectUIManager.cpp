@@ -22,7 +22,9 @@ Node Hosted(const char* name, Handle<Popup>& field) {
 
 void MapObjectUIManager::Build() {
     CanvasParent = Add(Stack(Hosted("StonePopup", PrestigePopup), Hosted("MinePopup", MinePopup),
-                             Hosted("WorkshopPopup", ItemPopup), Hosted("UpgradePopup", MetaPopup)).Fill().Hidden());
+                             Hosted("WorkshopPopup", ItemPopup), Hosted("UpgradePopup", MetaPopup))
+                           .Fill()
+                           .Hidden());
 }
 
 void MapObjectUIManager::Show(MapObjectPopupManager& popup) {
@@ -63,14 +65,30 @@ void MapObjectUIManager::CloseMapObjectUIs() {
     }
 }
 
-void MapObjectUIManager::MineUpgradeButtonUpdate(MineMapObject* mine) { MinePopup->UpdateUpgradeButton(mine); }
-void MapObjectUIManager::MetaUpgradeButtonUpdate(MetaMapObject* building) { MetaPopup->UpdateUpgradeButton(building); }
-void MapObjectUIManager::PrestigeUpgradeButtonUpdate(PrestigeMapObject* stone) { PrestigePopup->UpdateUpgradeButton(stone); }
-void MapObjectUIManager::UpdateTimeForCollectMine() { MinePopup->TimerTextUpdate(); }
-void MapObjectUIManager::UpdateTimeForCollectItem() { ItemPopup->TimerTextUpdate(); }
-void MapObjectUIManager::PriceForInstantCollectTextUpdate(int price) { MinePopup->PriceForInstantCollectUpdateText(price); }
-void MapObjectUIManager::MineTimerFinished() { MinePopup->TimerFinished(); }
-void MapObjectUIManager::ItemTimerFinished(ItemType kind) { ItemPopup->ActivateCollectButton(kind); }
+void MapObjectUIManager::MineUpgradeButtonUpdate(MineMapObject* mine) {
+    MinePopup->UpdateUpgradeButton(mine);
+}
+void MapObjectUIManager::MetaUpgradeButtonUpdate(MetaMapObject* building) {
+    MetaPopup->UpdateUpgradeButton(building);
+}
+void MapObjectUIManager::PrestigeUpgradeButtonUpdate(PrestigeMapObject* stone) {
+    PrestigePopup->UpdateUpgradeButton(stone);
+}
+void MapObjectUIManager::UpdateTimeForCollectMine() {
+    MinePopup->TimerTextUpdate();
+}
+void MapObjectUIManager::UpdateTimeForCollectItem() {
+    ItemPopup->TimerTextUpdate();
+}
+void MapObjectUIManager::PriceForInstantCollectTextUpdate(int price) {
+    MinePopup->PriceForInstantCollectUpdateText(price);
+}
+void MapObjectUIManager::MineTimerFinished() {
+    MinePopup->TimerFinished();
+}
+void MapObjectUIManager::ItemTimerFinished(ItemType kind) {
+    ItemPopup->ActivateCollectButton(kind);
+}
 
 void MapObjectUIManager::SetMinePayment(const std::string& value, int level) {
     MinePopup->ChangePayment(value);

@@ -26,8 +26,8 @@ constexpr int LooksReadySeconds = 10;
 void MineMapObject::Build() {
     MapObject::Build();
     const Sprite yield = MineCurrentCurrencyType == CurrencyType::Gem ? "icons/gem" : "icons/copper";
-    TimerBarController = VarnikTowerDefence::TimerBarController::AddOver(Stand(), Icon(yield, 52),
-        Bobs(Bubble(Row(Icon(yield, 46), PaperText("Ready!", 24)).Gap(8)), {0, 6}));
+    TimerBarController = VarnikTowerDefence::TimerBarController::AddOver(
+        Stand(), Icon(yield, 52), Bobs(Bubble(Row(Icon(yield, 46), PaperText("Ready!", 24)).Gap(8)), {0, 6}));
     StartFlyTransform = &TimerBarController->Object();
 }
 
@@ -123,7 +123,8 @@ void MineMapObject::GiveReward() {
 
 void MineMapObject::FlyCoins() const {
     if (StartFlyTransform)
-        FlyingManager::Instance->FlyCoinToGlobalCurrency(FlyAnimType::Scatter, MineCurrentCurrencyType, payment, StartFlyTransform);
+        FlyingManager::Instance->FlyCoinToGlobalCurrency(FlyAnimType::Scatter, MineCurrentCurrencyType, payment,
+                                                         StartFlyTransform);
 }
 
 bool MineMapObject::CollectInstant() {

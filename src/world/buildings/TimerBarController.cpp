@@ -22,7 +22,8 @@ void LoadingBarManager::TimerTextUpdate(const std::string& timeStr) {
     TimerText->SetText(timeStr);
 }
 
-TimerBarController* TimerBarController::AddOver(GameObject& stand, const Node& product, const Node& start, const Node* collect) {
+TimerBarController* TimerBarController::AddOver(GameObject& stand, const Node& product, const Node& start,
+                                                const Node* collect) {
     GameObject* object = stand.AddChild("TimerBar", BarPlace);
     object->Add<Canvas>(DrawOrder::FieldEffects, Canvas::Space::World);
     auto* bar = object->Add<TimerBarController>();

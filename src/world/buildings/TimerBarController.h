@@ -21,7 +21,8 @@ public:
 class TimerBarController : public Component {
 public:
     // `collect`, if there is one, marks a finished run.
-    static TimerBarController* AddOver(GameObject& stand, const Node& product, const Node& start, const Node* collect = nullptr);
+    static TimerBarController* AddOver(GameObject& stand, const Node& product, const Node& start,
+                                       const Node* collect = nullptr);
 
     void SetActive(bool value) { TimerParent->SetActive(value); }
     void SetActiveLoadingBar(bool loadingBarActive);

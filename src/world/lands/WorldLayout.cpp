@@ -8,13 +8,13 @@
 #include "towers/spots/TowerPoint.h"
 #include "world/buildings/BuildingKinds.h"
 #include "world/buildings/MapObject.h"
-#include "world/prestige/PrestigeButtonManager.h"
-#include "world/prestige/PrestigeQuestionMarkButtonManager.h"
 #include "world/lands/EarthShaker.h"
 #include "world/lands/MapManager.h"
 #include "world/lands/SwayingSprite.h"
 #include "world/lands/WayPointListManager.h"
 #include "world/lands/Weather.h"
+#include "world/prestige/PrestigeButtonManager.h"
+#include "world/prestige/PrestigeQuestionMarkButtonManager.h"
 
 namespace VarnikTowerDefence {
 

@@ -8,10 +8,12 @@ namespace VarnikTowerDefence {
 using namespace Theme;
 
 void InfoPopupForPrestigeMapUnlocked::Build() {
-    ParentCanvas = Add(Popup(Ribbon("Village Unlocked!", Tone::Gold),
-        Column(OnRays(Bobs(Icon("lands/icon_Prestige", 250), {0, 5}), 440),
-               Paragraph("A garden of ancient stones lies below the battlefield. Tap Village to look around!"),
-               TextButton("OK").Bind(CloseButton))).Hidden());
+    ParentCanvas = Add(
+        Popup(Ribbon("Village Unlocked!", Tone::Gold),
+              Column(OnRays(Bobs(Icon("lands/icon_Prestige", 250), {0, 5}), 440),
+                     Paragraph("A garden of ancient stones lies below the battlefield. Tap Village to look around!"),
+                     TextButton("OK").Bind(CloseButton)))
+            .Hidden());
 }
 
 void InfoPopupForPrestigeMapUnlocked::OnCreated() {

@@ -11,8 +11,10 @@ using namespace Theme;
 
 void InfoPopupForUnlockManager::Build() {
     ParentCanvas = Add(Popup(Ribbon("New Map Unlocked!", Tone::Gold).Bind(Title),
-        Column(OnRays(Bobs(Icon({}, 250).Bind(MapImage), {0, 5}), 440), Caption("", 32, Palette::Gold).Bind(InfoStageText),
-               Paragraph("", 28).Bind(InfoNextMapText), TextButton("OK").Bind(CloseButton))).Hidden());
+                             Column(OnRays(Bobs(Icon({}, 250).Bind(MapImage), {0, 5}), 440),
+                                    Caption("", 32, Palette::Gold).Bind(InfoStageText),
+                                    Paragraph("", 28).Bind(InfoNextMapText), TextButton("OK").Bind(CloseButton)))
+                           .Hidden());
 }
 
 void InfoPopupForUnlockManager::OnCreated() {

@@ -48,8 +48,9 @@ void PrestigeButtonManager::Build() {
     const auto sign = [this](Vec2 at, int order, const Node& content) {
         Node(&Object().AddChild("Sign", at)->Add<Canvas>(order, Canvas::Space::World)->Object()).Add(content);
     };
-    sign({0, 0.68f}, DrawOrder::Field, Stack(OnRays(Bobs(Icon("icons/prestige", 128), {0, 4}), 280).Bind(mLitOrb),
-                                             Icon("icons/prestige", 128).Tint(Palette::Dimmed).Bind(mDullOrb)));
+    sign({0, 0.68f}, DrawOrder::Field,
+         Stack(OnRays(Bobs(Icon("icons/prestige", 128), {0, 4}), 280).Bind(mLitOrb),
+               Icon("icons/prestige", 128).Tint(Palette::Dimmed).Bind(mDullOrb)));
     sign(FacePlace, DrawOrder::Field + 2, Caption("PRESTIGE", 38));
     Finger = Object().AddChild("Finger", {0.9f, -0.6f})->Add<FingerObjectSystem>();
     FingerHide();
@@ -74,8 +75,12 @@ void PrestigeButtonManager::ChangeStatus(bool active) {
     mDullOrb->SetActive(!active);
 }
 
-void PrestigeButtonManager::FingerShow() { Finger->Show(); }
+void PrestigeButtonManager::FingerShow() {
+    Finger->Show();
+}
 
-void PrestigeButtonManager::FingerHide() { Finger->HideFinger(); }
+void PrestigeButtonManager::FingerHide() {
+    Finger->HideFinger();
+}
 
 }  // namespace VarnikTowerDefence

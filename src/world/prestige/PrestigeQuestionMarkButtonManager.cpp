@@ -16,7 +16,8 @@ constexpr float TapRadius = 0.4f;
 void PrestigeQuestionMarkButtonManager::Build() {
     Object().Layer = MapManager::VillageTapLayer;
     Object().Add<Collider>(TapRadius);
-    Node(&Object().AddChild("Sign")->Add<Canvas>(DrawOrder::Field + 2, Canvas::Space::World)->Object()).Add(Icon("icons/question", 64));
+    Node(&Object().AddChild("Sign")->Add<Canvas>(DrawOrder::Field + 2, Canvas::Space::World)->Object())
+        .Add(Icon("icons/question", 64));
 }
 
 void PrestigeQuestionMarkButtonManager::ClickObject() {

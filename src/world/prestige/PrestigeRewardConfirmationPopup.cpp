@@ -14,10 +14,14 @@ constexpr float CloseDelay = 1;
 
 void PrestigeRewardConfirmationPopup::Build() {
     const auto orb = [](float size, float x, float y) { return Icon("icons/orb", size).Float().Shift(x, y); };
-    const Node hoard = Stack(orb(84, -130, -62), orb(84, 130, -62), orb(108, -78, -56), orb(108, 78, -56), Breathes(Icon("icons/prestige", 230)));
+    const Node hoard = Stack(orb(84, -130, -62), orb(84, 130, -62), orb(108, -78, -56), orb(108, 78, -56),
+                             Breathes(Icon("icons/prestige", 230)));
     ParentCanvas = Add(Popup(Ribbon("Prestige Reward", Tone::Gold),
-        Column(OnRays(hoard, 440).Bind(FlyOrigin), Inset().MinSize(340, 0).Add(PriceTag("icons/orb", RewardAmountText, 50)),
-               Paragraph("Spend your orbs at the stones to come back stronger!"), TextButton("Collect").Bind(ConfirmButton))).Hidden());
+                             Column(OnRays(hoard, 440).Bind(FlyOrigin),
+                                    Inset().MinSize(340, 0).Add(PriceTag("icons/orb", RewardAmountText, 50)),
+                                    Paragraph("Spend your orbs at the stones to come back stronger!"),
+                                    TextButton("Collect").Bind(ConfirmButton)))
+                           .Hidden());
 }
 
 void PrestigeRewardConfirmationPopup::OnCreated() {

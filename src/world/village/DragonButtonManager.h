@@ -13,7 +13,9 @@ public:
     void Build() override;
 
     std::string title = "Dragon";
-    std::string info = "Shows type of dragon.Dragon helps you about change the multipliers(orb, gold earning) respect to its special feature.";
+    std::string info =
+        "Shows type of dragon.Dragon helps you about change the multipliers(orb, gold earning) respect to its special "
+        "feature.";
 };
 
 }  // namespace VarnikTowerDefence

@@ -12,8 +12,12 @@ void MapItemUI::Build() {
     const auto face = [](Tone tone) { return Panel(tone).Fill().Pad(4, 2, 4, 10); };
     Add(face(Tone::Paper).Add(Icon(land, 68)).Bind(itemActive));
     Add(Breathes(face(Tone::Gold).Margin(-5).Add(Icon(land, 78), Selection()), 0.03f).Bind(activeBlink).Hidden());
-    Add(Tappable(face(Tone::Dark).Add(Icon(land, 68).Tint(Palette::Ink.WithAlpha(0.55f)), Icon("icons/lock", 34).Shift(0, 12)))
-            .Named(NameOf(mapType) + "Locked").Fill().With<NotUnlockInfoShower>().Bind(itemDeactive));
+    Add(Tappable(face(Tone::Dark)
+                     .Add(Icon(land, 68).Tint(Palette::Ink.WithAlpha(0.55f)), Icon("icons/lock", 34).Shift(0, 12)))
+            .Named(NameOf(mapType) + "Locked")
+            .Fill()
+            .With<NotUnlockInfoShower>()
+            .Bind(itemDeactive));
     Add(Breathes(Icon("icons/battle", 48), 0.12f).Float(Align::Start).Shift(-28, 0).Bind(battleGroundBlink).Hidden());
     Add(NotificationBadge().Bind(CurrentInGameNotification));
 }

@@ -34,9 +34,11 @@ void NotUnlockInfoShower::SetStageText(int value) {
 
 void NotUnlockInfoShower::ButtonPress() {
     const int needed = NeededStage();
-    PrintScreenUI::Instance->Print(StageController::Instance->StageIndex() < needed
-        ? fmt::format("Should pass {}. stage and make prestige", needed)
-        : fmt::format("You passed the stage {}. \nNow you can make prestige and unlock {}", needed, NameOf(Land())));
+    PrintScreenUI::Instance->Print(
+        StageController::Instance->StageIndex() < needed
+            ? fmt::format("Should pass {}. stage and make prestige", needed)
+            : fmt::format("You passed the stage {}. \nNow you can make prestige and unlock {}", needed,
+                          NameOf(Land())));
 }
 
 }  // namespace VarnikTowerDefence

@@ -16,8 +16,14 @@ void VillageUI::Build() {
         lands.Add(Tappable().Named(NameOf(land) + "Button").Size(86, 88).Bind(LandButtons[land]).With<MapItemUI>(land));
     Add(Stack(Ribbon("", Tone::Neutral).Bind(mLandName).AtY(Align::Start).Margin(0, TopBarHeight + 4, 0, 0),
               lands.AtX(Align::End).Margin(0, 0, 12, 0).Bind(NavigationButtonsParent),
-              IconTextButton("icons/battle", "", Tone::Danger).Named("GoBattle").Bind(GoBattleMap).Bind(GoBattleMapText)
-                  .AtY(Align::End).Margin(0, 0, 0, BottomBarHeight + 12)).Fill().Bind(Parent));
+              IconTextButton("icons/battle", "", Tone::Danger)
+                  .Named("GoBattle")
+                  .Bind(GoBattleMap)
+                  .Bind(GoBattleMapText)
+                  .AtY(Align::End)
+                  .Margin(0, 0, 0, BottomBarHeight + 12))
+            .Fill()
+            .Bind(Parent));
 }
 
 void VillageUI::OnCreated() {
@@ -81,7 +87,8 @@ void VillageUI::OnSwipe(const SwipeData& swipe) {
     if (!CoreGameController::Instance->IsVillage()) return;
     const MapType here = MapManager::Instance->CurrentVillageMap()->MapT;
     const MapType there = swipe.Direction == SwipeDirection::Down ? MapManager::GetNextGroundType(here)
-                          : swipe.Direction == SwipeDirection::Up ? MapManager::GetPreviousGroundType(here) : MapType::None;
+                          : swipe.Direction == SwipeDirection::Up ? MapManager::GetPreviousGroundType(here)
+                                                                  : MapType::None;
     if (there != MapType::None) OnMapButtonClicked(there);
 }
 
@@ -93,7 +100,8 @@ void VillageUI::MapSelected(MapType mapType) {
 }
 
 MapItemUI* VillageUI::FindMapItemUI(MapType mapType) const {
-    if (const auto found = LandButtons.find(mapType); found != LandButtons.end()) return found->second->Object().Get<MapItemUI>();
+    if (const auto found = LandButtons.find(mapType); found != LandButtons.end())
+        return found->second->Object().Get<MapItemUI>();
     Log::Error("Can't find MapItemObject In this type:" + NameOf(mapType));
     return nullptr;
 }

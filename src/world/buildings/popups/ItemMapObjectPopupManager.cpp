@@ -18,11 +18,15 @@ const Item& ItemOf(ItemType kind) {
 
 void ItemMapObjectPopupManager::Build() {
     Handle<Image> picture;
-    AddFrame(Column(Showcase(picture), PaperText("", 26).Bind(mRunLength),
-        Inset().FillX().Height(144).Flowing(Flow::Row).Gap(16).Add(Icon({}, 96).Bind(mProduct),
-            Column(Paragraph("", 24).Bind(ItemProcessingText).FillX(), Countdown().Bind(Timer)).Gap(4).Grow()),
-        Row(UpgradeControls("icons/gem"),
-            RunControls().Add(TextButton("Choose", Tone::Neutral).Named("ChooseItem").Bind(CraftItemButton).MinSize(250, 100))).Gap(20)));
+    AddFrame(
+        Column(Showcase(picture), PaperText("", 26).Bind(mRunLength),
+               Inset().FillX().Height(144).Flowing(Flow::Row).Gap(16).Add(
+                   Icon({}, 96).Bind(mProduct),
+                   Column(Paragraph("", 24).Bind(ItemProcessingText).FillX(), Countdown().Bind(Timer)).Gap(4).Grow()),
+               Row(UpgradeControls("icons/gem"),
+                   RunControls().Add(
+                       TextButton("Choose", Tone::Neutral).Named("ChooseItem").Bind(CraftItemButton).MinSize(250, 100)))
+                   .Gap(20)));
     TitleText->SetText("Workshop");
     picture->Picture = "buildings/ItemProduct";
 }
@@ -53,7 +57,8 @@ void ItemMapObjectPopupManager::Closing() {
 
 void ItemMapObjectPopupManager::UpdateUpgradeButton(MapObject* mapObject) {
     if (const auto* workshop = dynamic_cast<ItemMapObject*>(mapObject))
-        ShowUpgradeControls(workshop->CanUpgrade(), ItemMapObject::CanAfford(ItemMapObject::PriceForLevel(workshop->CurrentLevel)));
+        ShowUpgradeControls(workshop->CanUpgrade(),
+                            ItemMapObject::CanAfford(ItemMapObject::PriceForLevel(workshop->CurrentLevel)));
 }
 
 void ItemMapObjectPopupManager::OnGemChanged() {
@@ -62,7 +67,8 @@ void ItemMapObjectPopupManager::OnGemChanged() {
 }
 
 void ItemMapObjectPopupManager::ShowState(const Button* action, Sprite product, std::string text) {
-    for (const Button* button : {CraftItemButton, InstantCollectButton, CollectButton}) button->Object().SetActive(button == action);
+    for (const Button* button : {CraftItemButton, InstantCollectButton, CollectButton})
+        button->Object().SetActive(button == action);
     Timer->SetActive(action == InstantCollectButton);
     mProduct->Picture = product;
     ItemProcessingText->SetText(std::move(text));

@@ -8,8 +8,11 @@ namespace VarnikTowerDefence {
 using namespace Theme;
 
 void CraftItem::Build() {
-    Add(Tappable(Panel(Tone::Neutral).Size(172, 196).Pad(10, 12, 10, 22).Add(
-            Column(Theme::Icon({}, 116).Bind(Icon), Caption("", 22).Bind(ItemName)).Gap(8))).Bind(ClickableObject));
+    Add(Tappable(Panel(Tone::Neutral)
+                     .Size(172, 196)
+                     .Pad(10, 12, 10, 22)
+                     .Add(Column(Theme::Icon({}, 116).Bind(Icon), Caption("", 22).Bind(ItemName)).Gap(8)))
+            .Bind(ClickableObject));
 }
 
 void CraftItem::OnCreated() {
@@ -22,8 +25,10 @@ void CraftItem::ActivateItem() {
 }
 
 void ItemProductionPopup::Build() {
-    ParentCanvas = Add(Popup(Ribbon("Workshop", Tone::Neutral),
-        Column(Paragraph("What shall we make?", 28), Grid(3).Gap(12).Bind(ItemSlotPlacementParent)), &CloseButton).Hidden());
+    ParentCanvas = Add(
+        Popup(Ribbon("Workshop", Tone::Neutral),
+              Column(Paragraph("What shall we make?", 28), Grid(3).Gap(12).Bind(ItemSlotPlacementParent)), &CloseButton)
+            .Hidden());
 }
 
 void ItemProductionPopup::OnCreated() {

@@ -35,8 +35,9 @@ public:
     Template CraftItemPrefab = Template::Of<CraftItem>("CraftItem");
     Handle<Button> CloseButton;
     std::vector<Handle<CraftItem>> craftItems;
-    std::vector<ItemType> itemsWillCreate = {ItemType::SkipStage, ItemType::PeriodicDamage, ItemType::PeriodicGold,
-                                             ItemType::FastForwardTier2, ItemType::AttackSpeedTier2, ItemType::PrestigePass};
+    std::vector<ItemType> itemsWillCreate = {ItemType::SkipStage,        ItemType::PeriodicDamage,
+                                             ItemType::PeriodicGold,     ItemType::FastForwardTier2,
+                                             ItemType::AttackSpeedTier2, ItemType::PrestigePass};
     ItemType SelectedItem = ItemType::None;
     std::function<void(ItemType)> StartAction;
 };

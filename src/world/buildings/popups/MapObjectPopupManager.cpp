@@ -14,13 +14,19 @@ void MapObjectPopupManager::AddFrame(const Node& content) {
 }
 
 Node MapObjectPopupManager::Showcase(Handle<Image>& picture) {
-    return Column(OnRays(Pulses(Picture().Size(290, 230), "Jump").Bind(picture).Bind(mJump), 380), Tag("", 24).Bind(LevelText)).Gap(-6);
+    return Column(OnRays(Pulses(Picture().Size(290, 230), "Jump").Bind(picture).Bind(mJump), 380),
+                  Tag("", 24).Bind(LevelText))
+        .Gap(-6);
 }
 
 Node MapObjectPopupManager::UpgradeControls(Sprite currency) {
-    return Stack(PriceButton(currency, UpgradePriceText, "Upgrade").Named("UpgradeBuilding").Bind(UpgradeButton).MinSize(250, 100),
-                 Tappable().Named("UpgradeTooDear").Bind(NegativeFeedbackForUpgradeButton).Float(Align::Fill, Align::Fill),
-                 TextButton("MAX", Tone::Gold).Bind(UpgradeMaximumButton).MinSize(250, 100));
+    return Stack(
+        PriceButton(currency, UpgradePriceText, "Upgrade")
+            .Named("UpgradeBuilding")
+            .Bind(UpgradeButton)
+            .MinSize(250, 100),
+        Tappable().Named("UpgradeTooDear").Bind(NegativeFeedbackForUpgradeButton).Float(Align::Fill, Align::Fill),
+        TextButton("MAX", Tone::Gold).Bind(UpgradeMaximumButton).MinSize(250, 100));
 }
 
 void MapObjectPopupManager::OnCreated() {

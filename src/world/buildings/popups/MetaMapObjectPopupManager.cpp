@@ -9,7 +9,8 @@ using namespace Theme;
 
 void MetaMapObjectPopupManager::Build() {
     AddFrame(Column(Showcase(Slot), Paragraph().Bind(DescriptionText),
-                    StatRow(Icon("icons/star", 48), PaperText().Bind(ValueInfo), Caption("", 34, Palette::Good).Bind(CurrentValueText)),
+                    StatRow(Icon("icons/star", 48), PaperText().Bind(ValueInfo),
+                            Caption("", 34, Palette::Good).Bind(CurrentValueText)),
                     UpgradeControls("icons/orb")));
 }
 
@@ -25,7 +26,8 @@ void MetaMapObjectPopupManager::Init(MetaMapObject* building) {
 }
 
 void MetaMapObjectPopupManager::UpdateUpgradeButton(MapObject* mapObject) {
-    if (const auto* building = dynamic_cast<MetaMapObject*>(mapObject)) ShowUpgradeControls(building->CanUpgrade(), building->CanSpendOrb());
+    if (const auto* building = dynamic_cast<MetaMapObject*>(mapObject))
+        ShowUpgradeControls(building->CanUpgrade(), building->CanSpendOrb());
 }
 
 void MetaMapObjectPopupManager::Upgrade() {

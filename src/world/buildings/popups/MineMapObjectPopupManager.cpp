@@ -7,8 +7,7 @@ namespace VarnikTowerDefence {
 using namespace Theme;
 
 void MineMapObjectPopupManager::Build() {
-    AddFrame(Column(Showcase(Slot),
-                    Row(Icon({}, 52).Bind(mYield), PaperText("", 32).Bind(PaymentText)).Gap(10),
+    AddFrame(Column(Showcase(Slot), Row(Icon({}, 52).Bind(mYield), PaperText("", 32).Bind(PaymentText)).Gap(10),
                     Inset().FillX().Height(76).Add(Row(PaperText("Digging..."), Countdown()).Gap(28).Bind(MineTextObj),
                                                    PaperText("The cart is full!").Bind(mReadyText)),
                     Row(UpgradeControls("icons/gem"), RunControls()).Gap(20)));
@@ -28,7 +27,8 @@ void MineMapObjectPopupManager::Closing() {
 }
 
 void MineMapObjectPopupManager::UpdateUpgradeButton(MapObject* mapObject) {
-    if (const auto* mine = dynamic_cast<MineMapObject*>(mapObject)) ShowUpgradeControls(mine->CanUpgrade(), mine->CanSpendGem());
+    if (const auto* mine = dynamic_cast<MineMapObject*>(mapObject))
+        ShowUpgradeControls(mine->CanUpgrade(), mine->CanSpendGem());
 }
 
 void MineMapObjectPopupManager::OnGemChanged() {
