@@ -25,8 +25,8 @@ constexpr const char* Schema[] = {
     "CREATE TABLE IF NOT EXISTS user_data(player TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY(player, key))",
     "CREATE TABLE IF NOT EXISTS balances(player TEXT, code TEXT, amount INTEGER NOT NULL, PRIMARY KEY(player, code))",
     "CREATE TABLE IF NOT EXISTS changes(player TEXT, id TEXT, UNIQUE(player, id))",
-    "CREATE TABLE IF NOT EXISTS events(player TEXT NOT NULL, time INTEGER NOT NULL, name TEXT NOT NULL, body TEXT NOT "
-    "NULL)",
+    ("CREATE TABLE IF NOT EXISTS events(player TEXT NOT NULL, time INTEGER NOT NULL, name TEXT NOT NULL, "
+     "body TEXT NOT NULL)"),
     "CREATE INDEX IF NOT EXISTS identities_of_player ON identities(player)",
     "CREATE INDEX IF NOT EXISTS tickets_of_player ON tickets(player)",
     "CREATE INDEX IF NOT EXISTS events_of_player ON events(player)"};
