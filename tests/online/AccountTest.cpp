@@ -310,6 +310,24 @@ TEST_F(Account, JoiningAnAccountRightAfterALateFirstLoginDoesNotDoubleItsGems) {
     EXPECT_TRUE(PlayfabManager::Instance->IsReady());
 }
 
+TEST_F(Account, ATakenOverCopyDoesNotReplayTheQueueOfTheDeviceThatWroteIt) {
+    LaunchSettled();
+    GoToStage(Saved(), 7);
+    // The writer's next start sends this, or has already.
+    Saved().OfflineCurrency.GemAmount = -20;
+    SaveLoadManager::Instance->SendSaveDataToPlayfab();
+    Pass(1);
+    mPlatform.Stored.Flushed.clear();
+    Launch();
+    Tap(CloudSaveConfirmationUI::Instance->ConfirmButton);
+    Pass(2);
+    Relaunch();
+    EXPECT_EQ(Saved().StageDat.StageIndex, 7);
+    EXPECT_EQ(Saved().OfflineCurrency.GemAmount, 0);
+    EXPECT_EQ(Wallet().Gem(), 100);
+    EXPECT_EQ(BackendGems(), 100);
+}
+
 TEST_F(Account, APurchaseEndsOnceAndASecondOneMeanwhileIsRefused) {
     LaunchSettled();
     std::vector<std::string> ends;

@@ -163,6 +163,8 @@ void SaveLoadManager::SetCloudSaveData(MainDocument data) {
     mDeviceWriter = {};
     mSaveData = std::move(data);
     mSaveData->LoadCloudSave = false;
+    // What the other device queued may have reached the backend since, and the balances come from there anyway.
+    mSaveData->OfflineCurrency = {};
     mHoldsCloudUpload = false;
     mExtraKeys[CoreGameController::PendingOrbsKey] = std::nullopt;
     Save();
