@@ -64,7 +64,8 @@ public:
     virtual void LoginWithDevice(DeviceKind kind, const std::string& deviceId, const std::string& model,
                                  Reply<LoginResult> reply, Failed failed) = 0;
     virtual void LoginWithSocial(const std::string& token, Reply<LoginResult> reply, Failed failed) = 0;
-    // Both take the identity away from any other account.
+    // Both take the identity away from any other account. A device link that fails returns the client to the account
+    // of its last login with a device, and with it every request that hasn't left yet.
     virtual void LinkDevice(DeviceKind kind, const std::string& deviceId, const std::string& model, Done done,
                             Failed failed) = 0;
     virtual void LinkSocial(const std::string& token, Done done, Failed failed) = 0;

@@ -68,6 +68,16 @@ TEST_F(Saving, AFullSaveIsWrittenBackAsItWasRead) {
     EXPECT_FALSE(Logged("repaired"));
 }
 
+TEST_F(Saving, ACloudCopyCarriesItsUploadersMarkWhereReadersSkipIt) {
+    StartRules();
+    const SaveData save = SaveFormat::ReadMain(FullSave).value();
+    const std::string copy = SaveFormat::WriteCloudCopy(save, "4f\"");
+    EXPECT_EQ(SaveFormat::Write(SaveFormat::ReadMain(copy).value()), FullSave);
+    EXPECT_EQ(SaveFormat::InstallationMarkOf(copy), "4f\"");
+    EXPECT_EQ(SaveFormat::InstallationMarkOf(FullSave), "");
+    EXPECT_EQ(SaveFormat::InstallationMarkOf("{}"), "");
+}
+
 TEST_F(Saving, EachDocumentFailsOnItsOwn) {
     Store(R"({"Towers":7})", FullDeviceSave);
     StartRules();

@@ -11,6 +11,7 @@
 #include "services/PretendAppStore.h"
 #include "services/backend/BackendClient.h"
 #include "services/backend/BackendStore.h"
+#include "services/backend/Protocol.h"
 #include "support/GameTest.h"
 #include "support/TempFolder.h"
 
@@ -22,22 +23,29 @@ using Platform::Reachability;
 // The way to the backend, which can lose its answers or garble them.
 class Line : public Platform::Http {
 public:
-    enum class State { Sound, LosesAnswers, Garbles, Silent };
+    enum class State { Sound, LosesAnswers, Garbles, Silent, Refuses };
 
     explicit Line(const std::filesystem::path& file) : Store(file, [] { return 0; }) {}
 
     std::unique_ptr<Platform::HttpTransfer> Send(const Platform::HttpRequest& request) override {
         auto transfer = std::make_unique<Transfer>();
         const std::string operation = request.Url.substr(request.Url.rfind('/') + 1);
-        transfer->Condition = Condition;
-        transfer->Answer = Condition == State::Garbles
-                               ? "<html>"
+        transfer->Condition = Only.empty() || Only == operation ? Condition : State::Sound;
+        if (Only == operation) {
+            Only.clear();
+            Condition = State::Sound;
+        }
+        transfer->Answer = transfer->Condition == State::Garbles ? "<html>"
+                           : transfer->Condition == State::Refuses
+                               ? Services::Protocol::Refusal(Platform::BackendError::InvalidParams, "refused").Body
                                : Store.Handle(operation, request.Headers.back().second, request.Body).Body;
         return transfer;
     }
 
     Services::BackendStore Store;
     State Condition = State::Sound;
+    // The one operation that Condition is for, if not for all: its next request.
+    std::string Only;
 
 private:
     struct Transfer : Platform::HttpTransfer {
@@ -95,14 +103,13 @@ protected:
         Pass(1);
     }
 
-    Json Ask(const std::string& operation) {
-        const auto call = [this](const std::string& name, const std::string& ticket, const std::string& body) {
-            return Json::Parse(mLine->Store.Handle(name, ticket, body).Body).value()["data"];
-        };
-        return call(operation,
-                    call("loginWithDevice", "", R"({"kind":"android","deviceId":"headless-device"})")["ticket"].Text(),
-                    "{}");
+    Json Call(const std::string& operation, const std::string& ticket, const std::string& body) {
+        return Json::Parse(mLine->Store.Handle(operation, ticket, body).Body).value()["data"];
     }
+    std::string LogIn(const std::string& device) {
+        return Call("loginWithDevice", "", R"({"kind":"android","deviceId":")" + device + R"("})")["ticket"].Text();
+    }
+    Json Ask(const std::string& operation) { return Call(operation, LogIn("headless-device"), "{}"); }
     int BackendGems() { return Ask("getBalances")["balances"]["GM"].AsInt().value(); }
     int CloudStage() {
         return SaveLoadManager::GetSaveDataFromJson(Ask("readUserData")["values"]["SaveGame"].Text())
@@ -308,6 +315,47 @@ TEST_F(Account, JoiningAnAccountRightAfterALateFirstLoginDoesNotDoubleItsGems) {
     EXPECT_EQ(Wallet().Gem(), 100);
     EXPECT_EQ(BackendGems(), 100);
     EXPECT_TRUE(PlayfabManager::Instance->IsReady());
+}
+
+TEST_F(Account, ATakenOverCopyDoesNotReplayTheQueueOfTheDeviceThatWroteIt) {
+    LaunchSettled();
+    GoToStage(Saved(), 7);
+    // The writer's next start sends this, or has already.
+    Saved().OfflineCurrency.GemAmount = -20;
+    SaveLoadManager::Instance->SendSaveDataToPlayfab();
+    Pass(1);
+    mPlatform.Stored.Flushed.clear();
+    Launch();
+    Tap(CloudSaveConfirmationUI::Instance->ConfirmButton);
+    Pass(2);
+    Relaunch();
+    EXPECT_EQ(Saved().StageDat.StageIndex, 7);
+    EXPECT_EQ(Saved().OfflineCurrency.GemAmount, 0);
+    EXPECT_EQ(Wallet().Gem(), 100);
+    EXPECT_EQ(BackendGems(), 100);
+}
+
+TEST_F(Account, AFailedDeviceLinkLeavesTheGameInItsOwnAccount) {
+    Platform::Install<Platform::SocialLogin>(std::make_unique<KnownIdentity>());
+    const std::string other = LogIn("other-device");
+    Call("linkSocial", other, R"({"token":"identity"})");
+    Call("addCurrency", other, R"({"changeId":"a","code":"GM","amount":500})");
+    LaunchSettled();
+    for (int expected = 100; const Line::State failure : {Line::State::Refuses, Line::State::LosesAnswers}) {
+        mLine->Only = "linkDevice";
+        mLine->Condition = failure;
+        PlayfabFacebook::Instance().LoginWithFacebookProcedure();
+        Pass(1);
+        EXPECT_TRUE(Logged("Playfab Error Tag: Link Android device failed."));
+        Wallet().DecreaseGem(7);
+        expected -= 7;
+        Pass(1);
+        EXPECT_FALSE(Saved().LoadCloudSave);
+        Relaunch();
+        EXPECT_EQ(Wallet().Gem(), expected) << static_cast<int>(failure);
+        EXPECT_EQ(BackendGems(), expected) << static_cast<int>(failure);
+        EXPECT_EQ(Call("getBalances", other, "{}")["balances"]["GM"].AsInt(), 500);
+    }
 }
 
 TEST_F(Account, APurchaseEndsOnceAndASecondOneMeanwhileIsRefused) {

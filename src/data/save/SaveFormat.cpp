@@ -48,6 +48,8 @@ BOOST_DESCRIBE_STRUCT(OfflineSaveData, (),
 namespace SaveFormat {
 namespace {
 
+constexpr const char* UploadedByMember = "UploadedBy";
+
 template <class Document>
 std::optional<Document> ReadAndRepair(std::string_view text) {
     std::optional<Document> document = Record::Read<Document>(text);
@@ -72,6 +74,17 @@ std::string DeviceWriter::Write(OfflineSaveData& save) {
     // The log is the document's last list.
     text.insert(text.rfind(']'), mEventsText);
     return text;
+}
+
+std::string WriteCloudCopy(const SaveData& save, const std::string& installationMark) {
+    std::string text = Write(save);
+    text.insert(text.size() - 1, fmt::format(R"(,"{}":{})", UploadedByMember, Json(installationMark).Dump()));
+    return text;
+}
+
+std::string InstallationMarkOf(std::string_view cloudCopy) {
+    const std::optional<Json> copy = Json::Parse(cloudCopy);
+    return copy && copy->IsObject() ? (*copy)[UploadedByMember].Text() : "";
 }
 
 std::optional<SaveData> ReadMain(std::string_view text) {

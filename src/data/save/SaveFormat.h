@@ -10,6 +10,12 @@ std::string Write(const SaveData& save);
 std::optional<SaveData> ReadMain(std::string_view text);
 std::optional<OfflineSaveData> ReadDevice(std::string_view text);
 
+// The main document as it goes to the cloud: with a member that tells which installation uploaded it. Readers of the
+// document skip that member.
+std::string WriteCloudCopy(const SaveData& save, const std::string& installationMark);
+// That mark, or nothing for a copy that has none.
+std::string InstallationMarkOf(std::string_view cloudCopy);
+
 // Writes one device document again and again. Its event log only grows, to thousands of entries, so the text of each
 // is made once and kept. Another document needs another writer.
 class DeviceWriter {

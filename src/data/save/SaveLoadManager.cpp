@@ -6,6 +6,7 @@
 #include "data/save/SaveFormat.h"
 #include "data/time/OfflineManager.h"
 #include "online/backend/PlayfabManager.h"
+#include "platform/Files.h"
 #include "platform/Preferences.h"
 #include "platform/Registry.h"
 
@@ -50,6 +51,7 @@ void SaveLoadManager::Load() {
     mReplaced.reset();
     mExtraKeys.clear();
     mDeviceWriter = {};
+    mInstallationMark = Platform::Get<Platform::Preferences>().Get(InstallationMarkKey);
     mSaveData = ReadStored(SaveVersion, SaveFormat::ReadMain);
     mOfflineSaveData = ReadStored(OfflineSaveVersion, SaveFormat::ReadDevice);
 }
@@ -136,7 +138,17 @@ void SaveLoadManager::SetNewStatEvent(StatEventType eventType, std::string info)
 
 void SaveLoadManager::SendSaveDataToPlayfab() {
     if (!mSaveData || mReplaced || mHoldsCloudUpload || !PlayfabManager::Instance) return;
-    PlayfabManager::Instance->SetSaveGameData(SaveFormat::Write(*mSaveData));
+    // Requests leave after their frame's write, so the mark is stored before a copy carries it.
+    if (mInstallationMark.empty()) {
+        mInstallationMark = Platform::Files::NewSecret();
+        StoreWithNextSave(InstallationMarkKey, mInstallationMark);
+        RequestSave();
+    }
+    PlayfabManager::Instance->SetSaveGameData(SaveFormat::WriteCloudCopy(*mSaveData, mInstallationMark));
+}
+
+bool SaveLoadManager::IsOwnCloudCopy(std::string_view text) const {
+    return !mInstallationMark.empty() && SaveFormat::InstallationMarkOf(text) == mInstallationMark;
 }
 
 std::optional<SaveData> SaveLoadManager::GetSaveDataFromJson(std::string_view jsonStr) {
@@ -151,6 +163,8 @@ void SaveLoadManager::SetCloudSaveData(MainDocument data) {
     mDeviceWriter = {};
     mSaveData = std::move(data);
     mSaveData->LoadCloudSave = false;
+    // What the other device queued may have reached the backend since, and the balances come from there anyway.
+    mSaveData->OfflineCurrency = {};
     mHoldsCloudUpload = false;
     mExtraKeys[CoreGameController::PendingOrbsKey] = std::nullopt;
     Save();

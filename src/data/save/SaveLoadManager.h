@@ -50,7 +50,10 @@ public:
     bool IsSavingLocked() const { return mLockSaving; }
 
     // The cloud copy.
+    static constexpr const char* InstallationMarkKey = "InstallationMark";
     void SendSaveDataToPlayfab();
+    // Whether this installation uploaded that copy: the game stays where it is, so there is nothing to offer.
+    bool IsOwnCloudCopy(std::string_view text) const;
     static std::optional<MainDocument> GetSaveDataFromJson(std::string_view jsonStr);
     // Writes the copy at once. Until the next load, setters no longer reach it, and nothing is written or uploaded.
     void SetCloudSaveData(MainDocument data);
@@ -63,6 +66,7 @@ public:
     // Set while an account's copy may be unread, so that this save can't overwrite it. It lasts across loads; taking a
     // copy over and ResetCloudSaveFlag end it.
     void HoldCloudUpload(bool hold) { mHoldsCloudUpload = hold; }
+    bool IsHoldingCloudUpload() const { return mHoldsCloudUpload; }
 
     // Statistics.
     void LogSessionTime();
@@ -193,6 +197,8 @@ private:
     // What a cloud copy has replaced. The old battle writes into these until its scene goes.
     std::optional<Documents> mReplaced;
     std::map<std::string, std::optional<std::string>> mExtraKeys;
+    // Made at the first upload, and kept in the preferences store: a new installation has a new one.
+    std::string mInstallationMark;
     bool mIsDirty = false, mLockSaving = false, mIsSaveRequested = false, mHoldsCloudUpload = false;
     double mLastSavedSeconds = 0;
 };

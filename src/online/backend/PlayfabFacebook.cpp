@@ -65,6 +65,8 @@ void PlayfabFacebook::LinkThisDevice() {
     Log::Info("Linking new device...");
     PlayfabManager::Instance->OnJoinedOtherAccount();
     SaveLoadManager& saves = *SaveLoadManager::Instance;
+    // As it was before the first press, if the player pressed again meanwhile.
+    if (!mBeforeJoining) mBeforeJoining = {saves.IsHoldingCloudUpload(), saves.SaveData()->LoadCloudSave};
     saves.HoldCloudUpload(true);
     saves.SetCloudSaveFlag();
     saves.ForceSave();
@@ -76,11 +78,35 @@ void PlayfabFacebook::LinkDevice(DeviceKind kind, const std::string& name) {
         kind, Utility::GetDeviceId(), Get<Device>().Model(),
         [name] {
             Log::Info(name + " device successfully linked.");
+            Instance().mBeforeJoining.reset();
             OnDeviceLinkSuccess();
         },
-        [name](const BackendError& error) {
+        [kind, name](const BackendError& error) {
+            Instance().StayInOwnAccount(kind, error);
             OnDeviceLinkFailed(error.Message);
             PlayfabManager::Instance->HandleError(error, "Link " + name + " device failed.");
+        });
+}
+
+// The backend client is back in the device's own account. A link whose answer was lost may have gone through, and
+// only linking the device back makes sure that the next start finds it there.
+void PlayfabFacebook::StayInOwnAccount(DeviceKind kind, const BackendError& error) {
+    if (!mBeforeJoining) return;
+    SaveLoadManager& saves = *SaveLoadManager::Instance;
+    if (!mBeforeJoining->LoadCloudSave) saves.ResetCloudSaveFlag();
+    saves.HoldCloudUpload(mBeforeJoining->HoldsCloudUpload);
+    saves.ForceSave();
+    mBeforeJoining.reset();
+    if (!error.Unanswered) return;
+    Get<Backend>().LinkDevice(
+        kind, Utility::GetDeviceId(), Get<Device>().Model(), [] { Log::Info("Device linked back."); },
+        [](const BackendError& again) {
+            // Where the device is now, the next start finds out.
+            SaveLoadManager& saves = *SaveLoadManager::Instance;
+            saves.HoldCloudUpload(true);
+            saves.SetCloudSaveFlag();
+            saves.ForceSave();
+            PlayfabManager::Instance->HandleError(again, "Link device back failed.");
         });
 }
 

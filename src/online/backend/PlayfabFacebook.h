@@ -30,6 +30,13 @@ private:
     static void OnDeviceLinkSuccess();
     static void OnDeviceLinkFailed(const std::string& errorMessage);
     void OnFacebookLinkSuccess(bool isLinked) const;
+    void StayInOwnAccount(Platform::DeviceKind kind, const Platform::BackendError& error);
+
+    // How the cloud copy stood before this device set out to join another account.
+    struct CloudCopyState {
+        bool HoldsCloudUpload = false, LoadCloudSave = false;
+    };
+    std::optional<CloudCopyState> mBeforeJoining;
 };
 
 }  // namespace VarnikTowerDefence

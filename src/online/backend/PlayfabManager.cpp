@@ -124,6 +124,8 @@ void PlayfabManager::OpenAccount() {
     const bool hadAccount = !saves.SaveData()->Player.PlayfabId.empty();
     if (!mPlayfabId.empty()) saves.SetPlayfabId(mPlayfabId);
     mIsNewPlayer = false;
+    // Nothing has been stored for the account, so it holds no copy to look for.
+    saves.ResetCloudSaveFlag();
     hadAccount ? HandWalletOver() : GiveDefaultCurrencies();
 }
 

@@ -39,7 +39,8 @@ void PlayfabManager::OfferCloudCopy(const Platform::UserData& data) {
     if (entry == data.end()) return saves.HoldCloudUpload(false);
     const std::string& text = entry->second;
     auto copy = text.empty() || text == NullJsonStr ? std::nullopt : SaveLoadManager::GetSaveDataFromJson(text);
-    if (!copy || copy->SaveVersion != SaveLoadManager::SaveVersion) return saves.ResetCloudSaveFlag();
+    if (!copy || copy->SaveVersion != SaveLoadManager::SaveVersion || saves.IsOwnCloudCopy(text))
+        return saves.ResetCloudSaveFlag();
     CloudSaveConfirmationUI::Instance->Open(
         std::move(*copy), [this](bool result, const SaveData& offered) { CloudSaveConfirmResult(result, offered); });
 }

@@ -125,19 +125,28 @@ void BackendClient::Finish(const std::string& answer, const std::string& transpo
 }
 
 void BackendClient::Fail(const BackendError& error) {
+    // A device that couldn't join the account it logged into goes back to its own, with all that is still to be sent.
+    const std::string abandoned = mWaiting.front().Ticket;
+    if (mWaiting.front().Operation == "linkDevice" && abandoned != mDeviceTicket &&
+        (mTicket == abandoned || mTicket.empty())) {
+        for (Request& request : mWaiting)
+            if (request.Ticket == abandoned) request.Ticket = mDeviceTicket;
+        mTicket = mDeviceTicket;
+    }
     Replies::Post([failed = std::move(mWaiting.front().Fail), error] { failed(error); });
     mWaiting.pop_front();
     --mRipe;
 }
 
 // The account changes only as the game is told of it.
-BackendClient::Reader BackendClient::LoginReader(Reply<LoginResult> reply) {
-    return [this, reply = std::move(reply)](const Json& data) -> std::optional<Done> {
+BackendClient::Reader BackendClient::LoginReader(Reply<LoginResult> reply, bool byDevice) {
+    return [this, reply = std::move(reply), byDevice](const Json& data) -> std::optional<Done> {
         LoginResult login{data["playerId"].Text(), data["newlyCreated"].AsBool().value_or(false)};
         if (!IsTicket(data["ticket"].Text()) || !Engine::Record::FromJson(data["devices"], login.DeviceHashes))
             return std::nullopt;
-        return [this, reply, login, ticket = data["ticket"].Text()] {
+        return [this, reply, login, byDevice, ticket = data["ticket"].Text()] {
             mTicket = ticket;
+            if (byDevice) mDeviceTicket = ticket;
             reply(login);
         };
     };
@@ -149,11 +158,12 @@ std::string BackendClient::HashOfDevice(DeviceKind kind, const std::string& devi
 
 void BackendClient::LoginWithDevice(DeviceKind kind, const std::string& deviceId, const std::string& model,
                                     Reply<LoginResult> reply, Failed failed) {
-    Send("loginWithDevice", DeviceBody(kind, deviceId, model), LoginReader(std::move(reply)), std::move(failed));
+    Send("loginWithDevice", DeviceBody(kind, deviceId, model), LoginReader(std::move(reply), true), std::move(failed));
 }
 
 void BackendClient::LoginWithSocial(const std::string& token, Reply<LoginResult> reply, Failed failed) {
-    Send("loginWithSocial", Json::Object().Set("token", token), LoginReader(std::move(reply)), std::move(failed));
+    Send("loginWithSocial", Json::Object().Set("token", token), LoginReader(std::move(reply), false),
+         std::move(failed));
 }
 
 void BackendClient::LinkDevice(DeviceKind kind, const std::string& deviceId, const std::string& model, Done done,

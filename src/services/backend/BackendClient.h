@@ -51,11 +51,12 @@ private:
     };
 
     void Send(std::string operation, const Json& body, Reader read, Failed failed);
-    Reader LoginReader(Reply<Platform::LoginResult> reply);
+    Reader LoginReader(Reply<Platform::LoginResult> reply, bool byDevice);
     void Finish(const std::string& answer, const std::string& transportError);
     void Fail(const Platform::BackendError& error);
 
-    std::string mServer, mTicket;
+    // mDeviceTicket is of the last login with a device.
+    std::string mServer, mTicket, mDeviceTicket;
     std::unique_ptr<BackendStore> mLocal;
     std::deque<Request> mWaiting;
     // How many of those were there at the last Poll. The newer ones wait for their frame's save to be written.
