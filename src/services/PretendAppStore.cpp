@@ -51,12 +51,12 @@ void PretendAppStore::Purchase(const std::string& productId, Paid bought, Failed
     const auto* entry = Catalogue::Shipped().Find(productId);
     if (!entry || IsOffline())
         return Replies::Post([=] { failed(entry ? "PurchasingUnavailable" : "ProductUnavailable"); });
-    StandInSheet::Ask({"Pretend Store", "icons/store", entry->Item.DisplayName + "\n" + PriceText(entry->Price),
-                       "This stands in for an app store. No money is charged.", "Confirm"},
-                      [=](bool confirmed) {
-                          confirmed ? Credit({Files::NewSecret(), productId}, CreditTries, bought, failed)
-                                    : failed("UserCancelled");
-                      });
+    StandInSheet::Ask(
+        {"Pretend Store", "icons/store", entry->Item.DisplayName + "\n" + PriceText(entry->Price),
+         "This stands in for an app store. No money is charged.", "Confirm"},
+        [=](bool confirmed) {
+            confirmed ? Credit({Files::NewSecret(), productId}, CreditTries, bought, failed) : failed("UserCancelled");
+        });
 }
 
 // Those in doubt are credited first, so that the list has them if they were paid for.

@@ -95,13 +95,13 @@ protected:
         Pass(1);
     }
 
-    Json Ask(const std::string& operation) {
+    Json Ask(const std::string& operation, const std::string& body = "{}") {
         const auto call = [this](const std::string& name, const std::string& ticket, const std::string& body) {
             return Json::Parse(mLine->Store.Handle(name, ticket, body).Body).value()["data"];
         };
         return call(operation,
                     call("loginWithDevice", "", R"({"kind":"android","deviceId":"headless-device"})")["ticket"].Text(),
-                    "{}");
+                    body);
     }
     int BackendGems() { return Ask("getBalances")["balances"]["GM"].AsInt().value(); }
     int CloudStage() {
@@ -325,6 +325,32 @@ TEST_F(Account, APurchaseEndsOnceAndASecondOneMeanwhileIsRefused) {
               (std::vector<std::string>{"Item not found or not available for purchase.",
                                         "There is already a purchase process!", "Purchase failed: UserCancelled"}));
     EXPECT_EQ(BackendGems(), 100);
+}
+
+// The grant is flushed before the store is told, so a game that dies in between is offered the purchase again, and then
+// only tells the store to forget it.
+TEST_F(Account, APurchaseWhoseAnswerNeverCameIsGrantedOnceAtTheNextStart) {
+    LaunchSettled();
+    const auto held = [] {
+        int count = 0;
+        for (const CardData& card : Saved().Cards) count += card.Amount;
+        for (const ItemData& item : Saved().Items) count += item.Amount + item.PreAmount;
+        return count;
+    };
+    const int before = held();
+    const auto pending = [this] { return Ask("pendingPurchases")["purchases"].Size(); };
+    Ask("creditPurchase", R"({"changeId":"paid","itemId":"pack_1","keepPending":true})");
+    Relaunch();
+    ASSERT_TRUE(PassUntil([] { return !Saved().PackDat.PurchasedPacks.empty(); }, 30));
+    EXPECT_EQ(pending(), 1U);
+    Launch();
+    Pass(20);
+    EXPECT_EQ(pending(), 0U);
+    EXPECT_EQ(held(), before + 12);
+    EXPECT_EQ(Saved().PackDat.PurchasedPacks, std::vector{PackType::pack_1});
+    EXPECT_EQ(Wallet().Gem(), 400);
+    EXPECT_EQ(BackendGems(), 400);
+    EXPECT_FALSE(mPlatform.Stored.Has(Purchaser::JournalKey));
 }
 
 TEST_F(Account, OffersPreferTheLatestPacksThatAreNotBoughtAndRestBetweenPeriods) {

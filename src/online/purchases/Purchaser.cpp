@@ -13,8 +13,8 @@
 
 namespace VarnikTowerDefence {
 
-using Platform::StorePurchase;
 using Platform::StoreProduct;
+using Platform::StorePurchase;
 
 namespace {
 

@@ -24,8 +24,8 @@ struct ConsumableItem {
 };
 
 // The one way to the app store: it runs one purchase at a time, and grants what was paid for exactly once, whether the
-// answer comes at once, late, or only at a later start. The buyer is told, for its flights. It lives across scene loads,
-// and its products keep their addresses.
+// answer comes at once, late, or only at a later start. The buyer is told, for its flights. It lives across scene
+// loads, and its products keep their addresses.
 class Purchaser : public Component {
 public:
     // With the product once it is granted, with the reason on failure, and with no reason for a purchase that may still

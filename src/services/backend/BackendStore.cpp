@@ -273,9 +273,10 @@ Json BackendStore::PendingPurchases(const std::string& player) {
 // A confirmed purchase is remembered for a while, so that a late copy of its credit is still recognised.
 void BackendStore::ConfirmPurchase(const std::string& player, const std::string& id) {
     mDatabase.Run("UPDATE purchases SET confirmed = 1 WHERE player = ? AND id = ?", {player, id});
-    mDatabase.Run("DELETE FROM purchases WHERE player = ?1 AND confirmed AND rowid <= (SELECT rowid FROM purchases "
-                  "WHERE player = ?1 AND confirmed ORDER BY rowid DESC LIMIT 1 OFFSET ?2)",
-                  {player, KeptChangeIds});
+    mDatabase.Run(
+        "DELETE FROM purchases WHERE player = ?1 AND confirmed AND rowid <= (SELECT rowid FROM purchases "
+        "WHERE player = ?1 AND confirmed ORDER BY rowid DESC LIMIT 1 OFFSET ?2)",
+        {player, KeptChangeIds});
 }
 
 Json BackendStore::WriteEvent(const std::string& player, const Json& request) {
