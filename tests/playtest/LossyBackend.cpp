@@ -55,8 +55,7 @@ void LossyBackend::SubtractCurrency(const std::string& changeId, const std::stri
     mReal->SubtractCurrency(changeId, code, amount, Losing(std::move(done), failed), failed);
 }
 
-void LossyBackend::CreditPurchase(const std::string& purchaseId, const std::string& itemId, Done done,
-                                  Failed failed) {
+void LossyBackend::CreditPurchase(const std::string& purchaseId, const std::string& itemId, Done done, Failed failed) {
     mReal->CreditPurchase(purchaseId, itemId, Losing(std::move(done), failed), failed);
 }
 
