@@ -198,15 +198,24 @@ bool Purchaser::MayGrant() const {
            !saves.IsSavingLocked() && !saves.IsTakingOverCloudSave() && !asksForCloudCopy;
 }
 
+// A granted purchase that the store no longer offers was confirmed, though the answer may have been lost.
 void Purchaser::Restore() {
     mRestoreDue = false;
     mRestoring = true;
+    const auto offered = std::make_shared<std::vector<std::string>>();
     const auto granted = std::make_shared<bool>(false);
     Platform::Get<Platform::AppStore>().Restore(
-        [this, granted](const StorePurchase& purchase) { *granted |= Deliver(purchase, true) == Delivery::Granted; },
-        [this, granted](bool settled) {
+        [this, offered, granted](const StorePurchase& purchase) {
+            offered->push_back(purchase.Id);
+            *granted |= Deliver(purchase, true) == Delivery::Granted;
+        },
+        [this, offered, granted](bool settled) {
             mRestoring = false;
             mRestoreDue |= !settled;
+            const auto confirmed = [&offered](const std::string& id) {
+                return std::ranges::find(*offered, id) == offered->end();
+            };
+            if (settled && std::erase_if(mGranted, confirmed) > 0) StoreJournal();
             if (*granted) PlayfabManager::Instance->GetCurrencies({});
         });
 }
