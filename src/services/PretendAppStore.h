@@ -4,8 +4,8 @@
 
 namespace Services {
 
-// Asks, charges nothing, and has the backend credit what was bought. The backend also keeps each purchase pending
-// until the game confirms it, as a real store does.
+// Asks, charges nothing, and has the backend credit what was bought. A purchase counts as paid once it is credited, and
+// the backend keeps it pending until the game confirms it, as a real store does.
 class PretendAppStore : public Platform::AppStore {
 public:
     void Initialize(const std::vector<std::string>& productIds,
