@@ -12,17 +12,29 @@ struct StoreProduct {
     bool Available = false;
 };
 
+// A purchase that has been paid for. The store offers it again, at every start, until the game confirms it.
+struct StorePurchase {
+    std::string Id, ProductId;
+};
+
 // Sells consumable products. Answers come in a later frame.
 class AppStore {
 public:
     // Gets the name of the reason, such as "UserCancelled".
     using Failed = std::function<void(const std::string& reason)>;
+    using Paid = std::function<void(const StorePurchase&)>;
+    // The reason of a purchase whose outcome isn't known yet. If it was paid for, Restore offers it later.
+    static constexpr const char* Pending = "PaymentPending";
 
     virtual ~AppStore() = default;
     virtual void Initialize(const std::vector<std::string>& productIds,
                             std::function<void(const std::vector<StoreProduct>&)> ready, Failed failed) = 0;
     // Ends in exactly one of the two calls. By then the backend has credited the product's gems and copper.
-    virtual void Purchase(const std::string& productId, std::function<void()> bought, Failed failed) = 0;
+    virtual void Purchase(const std::string& productId, Paid bought, Failed failed) = 0;
+    // Offers each purchase that is paid for and not confirmed, then tells whether none of this run's is left in doubt.
+    virtual void Restore(Paid pending, std::function<void(bool settled)> finished) = 0;
+    // Once the purchase is granted and saved; `done` once the store has forgotten it. Until then it is offered again.
+    virtual void Confirm(const std::string& purchaseId, std::function<void()> done) = 0;
 };
 
 }  // namespace Platform

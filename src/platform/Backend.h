@@ -31,6 +31,11 @@ struct LoginResult {
     std::vector<std::string> DeviceHashes;
 };
 
+// A purchase that was credited and is kept until it is confirmed.
+struct CreditedPurchase {
+    std::string Id, ItemId;
+};
+
 // Amounts by currency code.
 using Balances = std::map<std::string, int>;
 using UserData = std::map<std::string, std::string>;
@@ -78,7 +83,10 @@ public:
                              Failed failed) = 0;
     virtual void SubtractCurrency(const std::string& changeId, const std::string& code, int amount, Done done,
                                   Failed failed) = 0;
+    // The purchase is also kept, in order, among the pending ones until it is confirmed.
     virtual void CreditPurchase(const std::string& purchaseId, const std::string& itemId, Done done, Failed failed) = 0;
+    virtual void GetPendingPurchases(Reply<std::vector<CreditedPurchase>> reply, Failed failed) = 0;
+    virtual void ConfirmPurchase(const std::string& purchaseId, Done done, Failed failed) = 0;
     virtual void GetBalances(Reply<Balances> reply, Failed failed) = 0;
 
     virtual void GetCatalog(const std::string& version, Reply<std::vector<CatalogItem>> reply, Failed failed) = 0;

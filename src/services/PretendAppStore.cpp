@@ -21,16 +21,19 @@ std::string PriceText(double price) {
     return fmt::format("${:.2f}", price);
 }
 
-// The purchase's id makes it safe to ask again when an answer was lost.
-void Credit(const std::string& purchaseId, const std::string& productId, int tries, const std::function<void()>& bought,
-            const AppStore::Failed& failed) {
-    Get<Backend>().CreditPurchase(purchaseId, productId, bought, [=](const BackendError& error) {
-        error.Unanswered&& tries > 1 ? Credit(purchaseId, productId, tries - 1, bought, failed)
-                                     : failed("PurchasingUnavailable");
-    });
-}
-
 }  // namespace
+
+// The purchase's id makes it safe to ask again when an answer was lost.
+void PretendAppStore::Credit(const StorePurchase& purchase, int tries, const Paid& bought, const Failed& failed) {
+    Get<Backend>().CreditPurchase(
+        purchase.Id, purchase.ProductId, [=] { bought(purchase); },
+        [=, this](const BackendError& error) {
+            if (!error.Unanswered) return failed("PurchasingUnavailable");
+            if (tries > 1) return Credit(purchase, tries - 1, bought, failed);
+            mInDoubt.push_back(purchase);
+            failed(Pending);
+        });
+}
 
 void PretendAppStore::Initialize(const std::vector<std::string>& productIds,
                                  std::function<void(const std::vector<StoreProduct>&)> ready, Failed failed) {
@@ -44,16 +47,35 @@ void PretendAppStore::Initialize(const std::vector<std::string>& productIds,
     Replies::Post([ready, products] { ready(products); });
 }
 
-void PretendAppStore::Purchase(const std::string& productId, std::function<void()> bought, Failed failed) {
+void PretendAppStore::Purchase(const std::string& productId, Paid bought, Failed failed) {
     const auto* entry = Catalogue::Shipped().Find(productId);
     if (!entry || IsOffline())
         return Replies::Post([=] { failed(entry ? "PurchasingUnavailable" : "ProductUnavailable"); });
-    StandInSheet::Ask({"Pretend Store", "icons/store", entry->Item.DisplayName + "\n" + PriceText(entry->Price),
-                       "This stands in for an app store. No money is charged.", "Confirm"},
-                      [=](bool confirmed) {
-                          confirmed ? Credit(Files::NewSecret(), productId, CreditTries, bought, failed)
-                                    : failed("UserCancelled");
-                      });
+    StandInSheet::Ask(
+        {"Pretend Store", "icons/store", entry->Item.DisplayName + "\n" + PriceText(entry->Price),
+         "This stands in for an app store. No money is charged.", "Confirm"},
+        [=](bool confirmed) {
+            confirmed ? Credit({Files::NewSecret(), productId}, CreditTries, bought, failed) : failed("UserCancelled");
+        });
+}
+
+// Those in doubt are credited first, so that the list has them if they were paid for.
+void PretendAppStore::Restore(Paid pending, std::function<void(bool settled)> finished) {
+    for (const StorePurchase& purchase : mInDoubt)
+        Get<Backend>().CreditPurchase(
+            purchase.Id, purchase.ProductId,
+            [this, id = purchase.Id] { std::erase_if(mInDoubt, [&id](const auto& kept) { return kept.Id == id; }); },
+            [](const BackendError&) {});
+    Get<Backend>().GetPendingPurchases(
+        [this, pending, finished](const std::vector<CreditedPurchase>& purchases) {
+            for (const CreditedPurchase& purchase : purchases) pending({purchase.Id, purchase.ItemId});
+            finished(mInDoubt.empty());
+        },
+        [finished](const BackendError&) { finished(false); });
+}
+
+void PretendAppStore::Confirm(const std::string& purchaseId, std::function<void()> done) {
+    Get<Backend>().ConfirmPurchase(purchaseId, std::move(done), [](const BackendError&) {});
 }
 
 }  // namespace Services

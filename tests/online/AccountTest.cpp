@@ -109,7 +109,9 @@ protected:
     std::string LogIn(const std::string& device) {
         return Call("loginWithDevice", "", R"({"kind":"android","deviceId":")" + device + R"("})")["ticket"].Text();
     }
-    Json Ask(const std::string& operation) { return Call(operation, LogIn("headless-device"), "{}"); }
+    Json Ask(const std::string& operation, const std::string& body = "{}") {
+        return Call(operation, LogIn("headless-device"), body);
+    }
     int BackendGems() { return Ask("getBalances")["balances"]["GM"].AsInt().value(); }
     int CloudStage() {
         return SaveLoadManager::GetSaveDataFromJson(Ask("readUserData")["values"]["SaveGame"].Text())
@@ -373,6 +375,32 @@ TEST_F(Account, APurchaseEndsOnceAndASecondOneMeanwhileIsRefused) {
               (std::vector<std::string>{"Item not found or not available for purchase.",
                                         "There is already a purchase process!", "Purchase failed: UserCancelled"}));
     EXPECT_EQ(BackendGems(), 100);
+}
+
+// The grant is flushed before the store is told, so a game that dies in between is offered the purchase again, and then
+// only tells the store to forget it.
+TEST_F(Account, APurchaseWhoseAnswerNeverCameIsGrantedOnceAtTheNextStart) {
+    LaunchSettled();
+    const auto held = [] {
+        int count = 0;
+        for (const CardData& card : Saved().Cards) count += card.Amount;
+        for (const ItemData& item : Saved().Items) count += item.Amount + item.PreAmount;
+        return count;
+    };
+    const int before = held();
+    const auto pending = [this] { return Ask("pendingPurchases")["purchases"].Size(); };
+    Ask("creditPurchase", R"({"changeId":"paid","itemId":"pack_1","keepPending":true})");
+    Relaunch();
+    ASSERT_TRUE(PassUntil([] { return !Saved().PackDat.PurchasedPacks.empty(); }, 30));
+    EXPECT_EQ(pending(), 1U);
+    Launch();
+    Pass(20);
+    EXPECT_EQ(pending(), 0U);
+    EXPECT_EQ(held(), before + 12);
+    EXPECT_EQ(Saved().PackDat.PurchasedPacks, std::vector{PackType::pack_1});
+    EXPECT_EQ(Wallet().Gem(), 400);
+    EXPECT_EQ(BackendGems(), 400);
+    EXPECT_FALSE(mPlatform.Stored.Has(Purchaser::JournalKey));
 }
 
 TEST_F(Account, OffersPreferTheLatestPacksThatAreNotBoughtAndRestBetweenPeriods) {

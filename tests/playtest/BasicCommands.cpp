@@ -1,6 +1,7 @@
 // A target T is a "visible text", an @ObjectName, or X,Y as fractions of the screen from its top left.
 #include "engine/scene/Input.h"
 #include "playtest/Command.h"
+#include "playtest/LossyBackend.h"
 
 namespace Playtest {
 namespace {
@@ -73,12 +74,15 @@ const Command Away("away", [](Driver& driver, const Words& words) { driver.Away(
 const Command Restart("restart", [](Driver& driver, const Words& words) { driver.Restart(words.Number(0, 0), false); });
 const Command Crash("crash", [](Driver& driver, const Words& words) { driver.Restart(words.Number(0, 0), true); });
 
-// network on, network off
+// network on, network off, network lossy: the backend carries requests out, and every answer is lost until the game
+// stops.
 const Command Network(
     "network",
     [](Driver& driver, const Words& words) {
-        if (words.Raw(0) != "on" && words.Raw(0) != "off") throw Failure("either on or off");
-        driver.SetNetwork(words.Raw(0) == "on");
+        const std::string& state = words.Raw(0);
+        if (state != "on" && state != "off" && state != "lossy") throw Failure("on, off or lossy");
+        driver.SetNetwork(state != "off");
+        LossyBackend::LosesAnswers = state == "lossy";
     },
     Nothing);
 

@@ -1,4 +1,4 @@
-// Chests from the store, and the settings' switches.
+// Chests and packs from the store, and the settings' switches.
 #include "data/save/SaveLoadManager.h"
 #include "engine/ui/Node.h"
 #include "hud/dialogs/InfoPopup.h"
@@ -35,6 +35,11 @@ const Command Chest("chest", [](Driver& driver, const Words& words) {
     }
     driver.Tap(driver.Find("@CollectChest"));
     driver.Wait(3);
+});
+
+// held N: the copies of cards and the units of items held add up to N.
+const Command Held("held", [](Driver&, const Words& words) {
+    if (const int held = CopiesAndItemsHeld(); held != words.Number(0)) throw Failure(fmt::format("they are {}", held));
 });
 
 // switch @ObjectName on|off: it stands that way.

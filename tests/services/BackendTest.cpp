@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/Database.h"
 #include "services/backend/BackendServer.h"
 #include "services/backend/BackendStore.h"
 #include "support/Mutate.h"
@@ -108,6 +109,27 @@ TEST_F(Backend, AChangeOrAPurchaseCountsOnceAndABalanceMayGoNegative) {
         Call("creditPurchase", ticket, R"({"changeId":"b","itemId":"650_gem"})");
     }
     EXPECT_EQ(BalancesOf(ticket), R"({"GM":650,"KC":-30})");
+}
+
+// A database from before purchases were kept takes them, and an older game's purchases aren't kept for it.
+TEST_F(Backend, APurchaseIsCreditedOnceAndListedUntilItIsConfirmed) {
+    const std::string ticket = TicketOf("anna");
+    mStore.reset();
+    Platform::Database(mFolder.Path / "backend.db").Run("DROP TABLE purchases");
+    mStore.emplace(mFolder.Path / "backend.db", [this] { return mNow; });
+    const auto pending = [this](const std::string& of) { return Call("pendingPurchases", of)["data"].Dump(); };
+    Call("creditPurchase", ticket, R"({"changeId":"older","itemId":"100gem"})");
+    for (int again = 0; again < 2; ++again) {
+        Call("creditPurchase", ticket, R"({"changeId":"a","itemId":"650_gem","keepPending":true})");
+        Call("creditPurchase", ticket, R"({"changeId":"b","itemId":"pack_1","keepPending":true})");
+    }
+    EXPECT_EQ(pending(ticket), R"({"purchases":[{"id":"a","itemId":"650_gem"},{"id":"b","itemId":"pack_1"}]})");
+    Call("confirmPurchase", ticket, R"({"changeId":"a"})");
+    Call("confirmPurchase", ticket, R"({"changeId":"unknown"})");
+    Call("creditPurchase", ticket, R"({"changeId":"a","itemId":"650_gem","keepPending":true})");
+    EXPECT_EQ(pending(ticket), R"({"purchases":[{"id":"b","itemId":"pack_1"}]})");
+    EXPECT_EQ(pending(TicketOf("bert")), R"({"purchases":[]})");
+    EXPECT_EQ(BalancesOf(ticket), R"({"GM":1050,"KC":1500})");
 }
 
 TEST_F(Backend, LinksTakeAnIdentityOverAndNoSecretIsStoredAsItIs) {

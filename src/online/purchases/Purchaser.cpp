@@ -1,19 +1,39 @@
 #include "online/purchases/Purchaser.h"
 
+#include "data/CurrencyManager.h"
+#include "data/save/CloudSaveConfirmationUI.h"
 #include "data/save/SaveLoadManager.h"
+#include "engine/data/Record.h"
 #include "online/AnalyticsManager.h"
+#include "online/backend/PlayfabManager.h"
+#include "online/purchases/PackApplier.h"
+#include "platform/Preferences.h"
 #include "platform/Registry.h"
 #include "screens/store/TransactionPopup.h"
 
 namespace VarnikTowerDefence {
 
 using Platform::StoreProduct;
+using Platform::StorePurchase;
 
 namespace {
 
 // From the first tier on. A pack's store id is its name.
 constexpr const char* GemStoreIds[] = {"100gem", "650_gem", "1500gem", "2750gem", "7000gem", "15000gem"};
-constexpr float RetrySeconds = 10;
+constexpr float RetrySeconds = 10, CheckSeconds = 1;
+
+struct GrantedJournal {
+    std::vector<std::string> Ids;
+};
+BOOST_DESCRIBE_STRUCT(GrantedJournal, (), (Ids))
+
+// The backend has credited a restored purchase's gems and copper, which the balances read from it now hold.
+std::optional<PlayfabPack> WithoutCurrencies(const std::optional<PlayfabPack>& pack) {
+    if (!pack) return std::nullopt;
+    PlayfabPack kept = *pack;
+    std::erase_if(kept.Items, [](const auto& entry) { return entry->ItemType == PackItemType::Currency; });
+    return kept;
+}
 
 }  // namespace
 
@@ -26,6 +46,7 @@ void Purchaser::OnCreated() {
 void Purchaser::Init() {
     // It belongs to the scene before.
     mCurrentBuyCallback = {};
+    mRestoreDue = true;
     if (mConsumableList.empty()) PreInit();
     if (IsInitialized() || !Platform::Has<Platform::AppStore>()) return;
     StopAllRoutines();
@@ -38,6 +59,10 @@ void Purchaser::PreInit() {
     for (const PackType pack : MembersOf<PackType>())
         if (pack != PackType::none)
             mConsumableList.push_back({NameOf(pack), ConsumableType::Pack, GemTierType::None, pack});
+    if (Platform::Has<Platform::Preferences>())
+        mGranted = Record::Read<GrantedJournal>(Platform::Get<Platform::Preferences>().Get(JournalKey))
+                       .value_or(GrantedJournal{})
+                       .Ids;
 }
 
 Routine Purchaser::InitializePurchasing() {
@@ -48,6 +73,12 @@ Routine Purchaser::InitializePurchasing() {
         Log::Info("Initializing IAP...");
         Platform::Get<Platform::AppStore>().Initialize(
             ids, [this](const auto& products) { OnInitialized(products); }, OnInitializeFailed);
+        co_await RealSeconds(RetrySeconds);
+    }
+    while (true) {
+        co_await RealSeconds(CheckSeconds);
+        if (!mRestoreDue || !MayGrant()) continue;
+        Restore();
         co_await RealSeconds(RetrySeconds);
     }
 }
@@ -124,20 +155,25 @@ void Purchaser::BuyProductID(const std::string& storeId) {
         return BuyFailed("Item not found or not available for purchase.", storeId);
     Log::Info(fmt::format("Purchasing...: '{}'", storeId));
     Platform::Get<Platform::AppStore>().Purchase(
-        storeId, [this, bought = *product] { ProcessPurchase(bought); },
+        storeId, [this, bought = *product](const StorePurchase& purchase) { ProcessPurchase(bought, purchase); },
         [this, storeId](const std::string& reason) { OnPurchaseFailed(storeId, reason); });
 }
 
-void Purchaser::ProcessPurchase(const StoreProduct& product) {
+void Purchaser::ProcessPurchase(const StoreProduct& product, const StorePurchase& purchase) {
     const ConsumableItem* item = FindItem(product.Id);
     if (!item) return BuyFailed("Product not found.", product.Id);
+    if (Deliver(purchase, false) == Delivery::Later) return OnPurchaseFailed(product.Id, Platform::AppStore::Pending);
     CallBuyCallback(true, item, "");
-    SaveLoadManager::Instance->ForceSave();
     AnalyticsManager::Current->onIAPPurchased(item->StoreId);
     AnalyticsManager::Current->onIAPEvent(item->StoreId, static_cast<float>(product.Price), product.CurrencyCode);
 }
 
 void Purchaser::OnPurchaseFailed(const std::string& storeId, const std::string& reason) {
+    if (reason == Platform::AppStore::Pending) {
+        Log::Info(fmt::format("Purchase pending: '{}'", storeId));
+        mRestoreDue = true;
+        return CallBuyCallback(false, nullptr, "");
+    }
     BuyFailed("Purchase failed: " + reason,
               fmt::format("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", storeId, reason));
 }
@@ -151,6 +187,73 @@ void Purchaser::CallBuyCallback(bool result, const ConsumableItem* item, const s
     if (const auto callback = std::exchange(mCurrentBuyCallback, {})) callback(result, item, info);
     mBuyActive = false;
     TransactionPopup::Instance->Close();
+}
+
+// Not while the save can't take what is granted, nor while a cloud copy may still replace it.
+bool Purchaser::MayGrant() const {
+    const SaveLoadManager& saves = *SaveLoadManager::Instance;
+    const bool asksForCloudCopy =
+        CloudSaveConfirmationUI::Instance && CloudSaveConfirmationUI::Instance->CanvasParent->IsShown();
+    return !mBuyActive && !mRestoring && PlayfabManager::Instance && PlayfabManager::Instance->IsReady() &&
+           !saves.IsSavingLocked() && !saves.IsTakingOverCloudSave() && !asksForCloudCopy;
+}
+
+// A granted purchase that the store no longer offers was confirmed, though the answer may have been lost.
+void Purchaser::Restore() {
+    mRestoreDue = false;
+    mRestoring = true;
+    const auto offered = std::make_shared<std::vector<std::string>>();
+    const auto granted = std::make_shared<bool>(false);
+    Platform::Get<Platform::AppStore>().Restore(
+        [this, offered, granted](const StorePurchase& purchase) {
+            offered->push_back(purchase.Id);
+            *granted |= Deliver(purchase, true) == Delivery::Granted;
+        },
+        [this, offered, granted](bool settled) {
+            mRestoring = false;
+            mRestoreDue |= !settled;
+            const auto confirmed = [&offered](const std::string& id) {
+                return std::ranges::find(*offered, id) == offered->end();
+            };
+            if (settled && std::erase_if(mGranted, confirmed) > 0) StoreJournal();
+            if (*granted) PlayfabManager::Instance->GetCurrencies({});
+        });
+}
+
+// Its id stays in the journal, which is written with the save that holds what it granted, until the store has
+// forgotten the purchase: a store that offers it again is only told to forget it. A restored purchase's gems and
+// copper are left to the balances read afterwards, as the backend may have credited them before they were last read.
+Purchaser::Delivery Purchaser::Deliver(const StorePurchase& purchase, bool restored) {
+    const ConsumableItem* item = FindItem(purchase.ProductId);
+    SaveLoadManager& saves = *SaveLoadManager::Instance;
+    if (!item || !item->IsFilled() || saves.IsSavingLocked() || saves.IsTakingOverCloudSave()) {
+        mRestoreDue = true;
+        return Delivery::Later;
+    }
+    const bool isNew = std::ranges::find(mGranted, purchase.Id) == mGranted.end();
+    if (isNew) {
+        if (item->ConsType == ConsumableType::Gem) {
+            if (!restored) CurrencyManager::Instance->IncreaseGem(item->Amount, false);
+        } else {
+            PackApplier::ApplyPlayfabPack(restored ? WithoutCurrencies(item->Pack) : item->Pack);
+            saves.SetPackPurchased(item->PackT);
+        }
+        mGranted.push_back(purchase.Id);
+        StoreJournal();
+        saves.ForceSave();
+        Log::Info(fmt::format("Purchase granted: '{}'", item->StoreId));
+    }
+    Platform::Get<Platform::AppStore>().Confirm(purchase.Id, [this, id = purchase.Id] {
+        std::erase(mGranted, id);
+        StoreJournal();
+        SaveLoadManager::Instance->RequestSave();
+    });
+    return isNew ? Delivery::Granted : Delivery::GrantedBefore;
+}
+
+void Purchaser::StoreJournal() const {
+    SaveLoadManager::Instance->StoreWithNextSave(
+        JournalKey, mGranted.empty() ? std::nullopt : std::optional(Record::Write(GrantedJournal{mGranted})));
 }
 
 }  // namespace VarnikTowerDefence

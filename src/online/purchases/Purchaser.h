@@ -23,20 +23,24 @@ struct ConsumableItem {
     std::optional<PlayfabPack> Pack = {};
 };
 
-// The one way to the app store: it runs one purchase at a time, and the buyer grants the goods. It lives across scene
+// The one way to the app store: it runs one purchase at a time, and grants what was paid for exactly once, whether the
+// answer comes at once, late, or only at a later start. The buyer is told, for its flights. It lives across scene
 // loads, and its products keep their addresses.
 class Purchaser : public Component {
 public:
-    // With the product on success, and with the reason on failure.
+    // With the product once it is granted, with the reason on failure, and with no reason for a purchase that may still
+    // arrive.
     using BuyCallback = std::function<void(bool result, const ConsumableItem* item, const std::string& info)>;
 
     static inline Handle<Purchaser> Instance;
+    // The preferences key of the purchases that are granted and not yet known to be confirmed.
+    static constexpr const char* JournalKey = "GrantedPurchases";
 
     // At each start of the main scene.
     void Init();
     bool IsInitialized() const { return mProducts.has_value(); }
     bool IsReady() const { return IsInitialized(); }
-    // The callback is called once, unless the scene is reloaded first; the save is written after it.
+    // The callback is called once, unless the scene is reloaded first; the purchase is granted and saved before it.
     void BuyConsumable(const std::string& consumableId, BuyCallback buyCallback);
 
     const ConsumableItem* GetConsumableGemItem(GemTierType tierType) const;
@@ -48,7 +52,7 @@ public:
 
     void OnInitialized(const std::vector<Platform::StoreProduct>& products);
     static void OnInitializeFailed(const std::string& reason);
-    void ProcessPurchase(const Platform::StoreProduct& product);
+    void ProcessPurchase(const Platform::StoreProduct& product, const Platform::StorePurchase& purchase);
     void OnPurchaseFailed(const std::string& storeId, const std::string& reason);
 
     void OnCreated() override;
@@ -60,11 +64,20 @@ private:
     void BuyProductID(const std::string& storeId);
     void BuyFailed(const std::string& errorInfo, const std::string& extraInfo = {});
     void CallBuyCallback(bool result, const ConsumableItem* item, const std::string& info);
+    bool MayGrant() const;
+    void Restore();
+    enum class Delivery { Granted, GrantedBefore, Later };
+    Delivery Deliver(const Platform::StorePurchase& purchase, bool restored);
+    void StoreJournal() const;
 
     std::optional<std::vector<Platform::StoreProduct>> mProducts;
     std::vector<ConsumableItem> mConsumableList;
     BuyCallback mCurrentBuyCallback;
     bool mBuyActive = false;
+    // Purchases from the store's list are looked for at each start of the main scene, and after one that was left in
+    // doubt.
+    bool mRestoreDue = false, mRestoring = false;
+    std::vector<std::string> mGranted;
 };
 
 }  // namespace VarnikTowerDefence

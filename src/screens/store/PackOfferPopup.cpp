@@ -70,7 +70,7 @@ void PackOfferPopup::BuyCallback(bool result, const ConsumableItem* item, const 
 void PackOfferPopup::OnBuySuccess(const ConsumableItem& item) {
     if (item.StoreId != mStoreId)
         Log::Error("CRITIC ERROR, pack offer and call back id's not matching: " + mStoreId + " - " + item.StoreId);
-    Grant(item);
+    FlyContents();
     MiniOfferUI::Instance->SetVisible(nullptr, false);
     CallLater("Close", CloseDelay, [this] { Close(); });
 }

@@ -72,7 +72,7 @@ void PackSlot::BuyCallback(bool result, const ConsumableItem* item, const std::s
         StoreParts::SayTransactionFailed(info);
         return BuyButton->SetInteractable(true);
     }
-    Grant(*item);
+    FlyContents();
     MiniOfferUI::Instance->UpdatePurchased(item->PackT);
     CallLater("Purchased", PurchasedDelay, [this] { Purchased(); });
 }

@@ -1,8 +1,6 @@
 #include "screens/store/PackView.h"
 
-#include "data/save/SaveLoadManager.h"
 #include "data/time/TimeManager.h"
-#include "online/purchases/PackApplier.h"
 #include "online/purchases/Purchaser.h"
 #include "screens/store/StarterPackCardUI.h"
 #include "theme/Theme.h"
@@ -52,9 +50,7 @@ void PackView::ShowPack(const ConsumableItem& product) {
     BuyButton->SetInteractable(true);
 }
 
-void PackView::Grant(const ConsumableItem& product) const {
-    PackApplier::ApplyPlayfabPack(product.Pack);
-    SaveLoadManager::Instance->SetPackPurchased(product.PackT);
+void PackView::FlyContents() const {
     for (const StarterPackCardUI* tile : ContentParent->GetAllInChildren<StarterPackCardUI>()) tile->Fly();
 }
 

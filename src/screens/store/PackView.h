@@ -17,8 +17,8 @@ public:
 
     // Throws if the product has no contents.
     void ShowPack(const ConsumableItem& product);
-    // Gives the player the pack, marks it as bought, and flies the tiles' pictures to the menu.
-    void Grant(const ConsumableItem& product) const;
+    // Once the pack is granted: flies the tiles' pictures to the menu.
+    void FlyContents() const;
 
     Handle<Label> PackageNameText, PriceText, OldPriceText;
     Handle<Button> BuyButton;

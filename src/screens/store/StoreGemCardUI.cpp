@@ -1,6 +1,5 @@
 #include "screens/store/StoreGemCardUI.h"
 
-#include "data/CurrencyManager.h"
 #include "hud/flights/FlyingManager.h"
 #include "online/purchases/Purchaser.h"
 #include "screens/store/StoreParts.h"
@@ -47,7 +46,6 @@ void StoreGemCardUI::BuyCallback(bool result, const ConsumableItem* item, const 
 }
 
 void StoreGemCardUI::OnBuySuccess(const ConsumableItem& item) {
-    CurrencyManager::Instance->IncreaseGem(item.Amount, false);
     FlyingManager::Instance->FlyCoinToGlobalCurrency(FlyAnimType::Scatter, CurrencyType::Gem, item.Amount, &Object());
 }
 

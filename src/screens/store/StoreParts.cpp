@@ -36,6 +36,8 @@ void StoreParts::SayNotEnoughGems() {
 }
 
 void StoreParts::SayTransactionFailed(const std::string& reason) {
+    // A purchase without a reason may still arrive, and is granted then.
+    if (reason.empty()) return;
     ErrorPopup::Instance->Open("Transaction Failed!", reason);
 }
 

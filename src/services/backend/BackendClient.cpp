@@ -53,6 +53,17 @@ std::optional<std::vector<CatalogItem>> ReadCatalog(const Json& data) {
     return items;
 }
 
+std::optional<std::vector<CreditedPurchase>> ReadPurchases(const Json& data) {
+    if (!data["purchases"].IsArray()) return std::nullopt;
+    std::vector<CreditedPurchase> purchases;
+    for (const Json& entry : data["purchases"].Items()) {
+        if (entry["id"].Kind() != Json::Type::String || entry["itemId"].Kind() != Json::Type::String)
+            return std::nullopt;
+        purchases.push_back({entry["id"].Text(), entry["itemId"].Text()});
+    }
+    return purchases;
+}
+
 Json DeviceBody(DeviceKind kind, const std::string& deviceId, const std::string& model) {
     return Json::Object().Set("kind", Protocol::NameOf(kind)).Set("deviceId", deviceId).Set("model", model);
 }
@@ -198,8 +209,16 @@ void BackendClient::SubtractCurrency(const std::string& changeId, const std::str
 }
 
 void BackendClient::CreditPurchase(const std::string& purchaseId, const std::string& itemId, Done done, Failed failed) {
-    Send("creditPurchase", Json::Object().Set("changeId", purchaseId).Set("itemId", itemId), Then(std::move(done)),
-         std::move(failed));
+    Send("creditPurchase", Json::Object().Set("changeId", purchaseId).Set("itemId", itemId).Set("keepPending", true),
+         Then(std::move(done)), std::move(failed));
+}
+
+void BackendClient::GetPendingPurchases(Reply<std::vector<CreditedPurchase>> reply, Failed failed) {
+    Send("pendingPurchases", Json::Object(), Reading(std::move(reply), ReadPurchases), std::move(failed));
+}
+
+void BackendClient::ConfirmPurchase(const std::string& purchaseId, Done done, Failed failed) {
+    Send("confirmPurchase", Json::Object().Set("changeId", purchaseId), Then(std::move(done)), std::move(failed));
 }
 
 void BackendClient::GetBalances(Reply<Balances> reply, Failed failed) {

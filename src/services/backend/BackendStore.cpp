@@ -25,6 +25,8 @@ constexpr const char* Schema[] = {
     "CREATE TABLE IF NOT EXISTS user_data(player TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY(player, key))",
     "CREATE TABLE IF NOT EXISTS balances(player TEXT, code TEXT, amount INTEGER NOT NULL, PRIMARY KEY(player, code))",
     "CREATE TABLE IF NOT EXISTS changes(player TEXT, id TEXT, UNIQUE(player, id))",
+    ("CREATE TABLE IF NOT EXISTS purchases(player TEXT, id TEXT, item TEXT NOT NULL, confirmed INTEGER NOT NULL "
+     "DEFAULT 0, PRIMARY KEY(player, id))"),
     ("CREATE TABLE IF NOT EXISTS events(player TEXT NOT NULL, time INTEGER NOT NULL, name TEXT NOT NULL, "
      "body TEXT NOT NULL)"),
     "CREATE INDEX IF NOT EXISTS identities_of_player ON identities(player)",
@@ -145,7 +147,11 @@ Json BackendStore::Dispatch(const std::string& operation, const std::string& tic
         ChangeBalances(player, Word(request, "changeId"),
                        RequestedChange(request, operation == "addCurrency" ? 1 : -1));
     else if (operation == "creditPurchase")
-        ChangeBalances(player, Word(request, "changeId"), PurchasedCurrencies(request));
+        CreditPurchase(player, request);
+    else if (operation == "pendingPurchases")
+        return PendingPurchases(player);
+    else if (operation == "confirmPurchase")
+        ConfirmPurchase(player, Word(request, "changeId"));
     else
         Require(false, "no such operation");
     return Json::Object();
@@ -244,6 +250,33 @@ void BackendStore::ChangeBalances(const std::string& player, const std::string& 
         mDatabase.Run("INSERT OR REPLACE INTO balances VALUES(?, ?, ?)", {player, code, amount});
     }
     MarkUsed(player);
+}
+
+// A game that doesn't ask to keep its purchases pending would never confirm them, and has granted them already.
+void BackendStore::CreditPurchase(const std::string& player, const Json& request) {
+    const std::string& id = Word(request, "changeId");
+    const Platform::Balances currencies = PurchasedCurrencies(request);
+    if (!mDatabase.Run("SELECT 1 FROM purchases WHERE player = ? AND id = ?", {player, id}).empty()) return;
+    ChangeBalances(player, id, currencies);
+    if (request["keepPending"].AsBool().value_or(false))
+        mDatabase.Run("INSERT INTO purchases(player, id, item) VALUES(?, ?, ?)", {player, id, Word(request, "itemId")});
+}
+
+Json BackendStore::PendingPurchases(const std::string& player) {
+    Json purchases = Json::Array();
+    for (const auto& row :
+         mDatabase.Run("SELECT id, item FROM purchases WHERE player = ? AND NOT confirmed ORDER BY rowid", {player}))
+        purchases.Push(Json::Object().Set("id", row[0]).Set("itemId", row[1]));
+    return Json::Object().Set("purchases", purchases);
+}
+
+// A confirmed purchase is remembered for a while, so that a late copy of its credit is still recognised.
+void BackendStore::ConfirmPurchase(const std::string& player, const std::string& id) {
+    mDatabase.Run("UPDATE purchases SET confirmed = 1 WHERE player = ? AND id = ?", {player, id});
+    mDatabase.Run(
+        "DELETE FROM purchases WHERE player = ?1 AND confirmed AND rowid <= (SELECT rowid FROM purchases "
+        "WHERE player = ?1 AND confirmed ORDER BY rowid DESC LIMIT 1 OFFSET ?2)",
+        {player, KeptChangeIds});
 }
 
 Json BackendStore::WriteEvent(const std::string& player, const Json& request) {
