@@ -102,6 +102,8 @@ TEST_F(BalanceSource, AnOldOrUnusableCacheIsReplaced) {
                  {"metaVersion", R"("0.4.9b")", true},
                  {"metaVersion", "null", true},
                  {"wave:wavePerStage", "0", true},
+                 {"wave:wavePerStage", "7", false},
+                 {"wave:wavePerStage", "8", true},
                  {"wave:maxTime", "10.5", true},
                  {"tower:rankPerLevel", "0", true},
                  {"tower:rankPerlevelFactor", "-1", true},

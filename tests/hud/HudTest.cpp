@@ -5,6 +5,7 @@
 #include "battle/waves/WaveManager.h"
 #include "data/AudioManager.h"
 #include "data/CurrencyManager.h"
+#include "data/balance/metaManager.h"
 #include "data/util/Extensions.h"
 #include "data/util/PoolManager.h"
 #include "engine/ui/Node.h"
@@ -149,6 +150,43 @@ TEST_F(Hud, WavesAndObjectivesThatHaveNoPlaceAreLeftOut) {
     display.UpdateObjectiveItem(5, 2, 0, true);
     EXPECT_TRUE(Logged("Condition count can't be greater then 5."));
     for (const ObjectiveItem* row : display.ObjectiveItems) EXPECT_TRUE(row->IsActive && !row->CheckMark->IsShown());
+}
+
+TEST_F(Hud, TheStageBarHasAMarkForEachWaveOfAStageAndTheBossOnTheLast) {
+    // A tick for a wave won, the current wave in brackets, the others by their labels.
+    const auto readBar = [] {
+        std::vector<std::string> marks;
+        for (const WaveIndicator* mark : StageUI::Instance->CurrentWaveIndicators)
+            marks.push_back(mark->WaveCompleteObj->IsActive() ? "v"
+                            : mark->WaveFocussed->IsActive()  ? "[" + mark->WaveFocusText->Text() + "]"
+                                                              : mark->WaveDefaultText->Text());
+        return fmt::format("{}", fmt::join(marks, " "));
+    };
+    const struct {
+        int Waves, Wave;
+        std::string Bar;
+    } cases[] = {{3, 1, "[1] 2 Boss"},
+                 {3, 3, "v v [Boss]"},
+                 {5, 3, "v v [3] 4 Boss"},
+                 {7, 2, "v [2] 3 4 5 6 Boss"},
+                 {7, 7, "v v v v v v [Boss]"}};
+    Json balance = *Json::Parse(metaManager::LoadResourceTextfile("MetaData/meta.json"));
+    for (const auto& [waves, wave, bar] : cases) {
+        Json tuned = balance["wave"];
+        tuned.Set("wavePerStage", waves);
+        balance.Set("wave", tuned);
+        mPlatform.Stored.Set(metaManager::CacheKey, balance.Dump());
+        mPlatform.Stored.Flush();
+        StartOnboarded([wave](SaveData& save) { GoToStage(save, 7, wave); });
+        EXPECT_EQ(readBar(), bar) << waves << " waves a stage, at wave " << wave;
+
+        // Crowded or not, each mark keeps clear of the next.
+        const auto& marks = StageUI::Instance->CurrentWaveIndicators;
+        for (std::size_t index = 1; index < marks.size(); ++index)
+            EXPECT_LE(marks[index - 1]->Object().AsWidget()->ScreenRect().Max.X,
+                      marks[index]->Object().AsWidget()->ScreenRect().Min.X)
+                << waves << " waves a stage, mark " << index;
+    }
 }
 
 TEST_F(Hud, APayoutsCoinsAddUpToItAndTheLastOneEndsIt) {

@@ -88,6 +88,9 @@ std::string BalanceDocument::FindFault() const {
     for (const char* path : CountingPaths)
         if (!IsCount(*At(path).Node) || At(path).Int > MaxCount)
             return fmt::format("{} is no whole number from 1 to {}", path, MaxCount);
+    if (At("wave:wavePerStage").Int > MostWavesPerStage)
+        return fmt::format("wave:wavePerStage is more than the {} waves a stage that the stage bar shows",
+                           MostWavesPerStage);
     for (const char* path : PositivePaths)
         if (!IsPositive(*At(path).Node)) return fmt::format("{} is no number above 0", path);
     for (const char* path : {"global:fastForwardFactorHasTime", "global:fastForwardFactorNoTime"})

@@ -26,7 +26,10 @@ public:
     const Json& Root() const { return *mRoot; }
     const Value& At(std::string_view path) const;
     const Value& At(std::string_view group, std::string_view kind, std::string_view key) const;
-    // What would make the game hang or divide by zero; empty for a usable document.
+    // The stage bar shows a mark for each wave of a stage, and has room for this many.
+    static constexpr int MostWavesPerStage = 7;
+
+    // What would make the game hang or divide by zero, or what the screen can't show; empty for a usable document.
     std::string FindFault() const;
 
 private:

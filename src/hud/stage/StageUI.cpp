@@ -46,6 +46,7 @@ ObjectiveItem* StageUI::RowOf(int enemyType) const {
 
 void StageUI::InitWaveBar() {
     IndicatorCount = metaManager::current->getWaveCount();
+    if (IndicatorCount != std::ssize(CurrentWaveIndicators)) MakeWaveIndicators(IndicatorCount);
     WriteWaveTexts();
     for (int index = 0; WaveIndicator* indicator = IndicatorAt(index); ++index)
         indicator->Init(IndicatorAt(index + 1) ? std::to_string(index + 1) : "Boss");

@@ -44,10 +44,14 @@ public:
 
 private:
     Node BuildStageBar();
+    // One a wave, the last one the boss's, spaced out on the bar.
+    void MakeWaveIndicators(int count);
     Node BuildBanners();
     void WriteWaveTexts();
     WaveIndicator* IndicatorAt(int index) const;
     ObjectiveItem* RowOf(int enemyType) const;
+
+    Handle<GameObject> mStageBar;
 };
 
 }  // namespace VarnikTowerDefence

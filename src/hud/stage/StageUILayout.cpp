@@ -1,6 +1,7 @@
 #include "hud/stage/StageUI.h"
 
 #include "data/AudioManager.h"
+#include "data/balance/BalanceDocument.h"
 #include "hud/info/Pressable.h"
 #include "hud/stage/BossObjectiveItem.h"
 #include "hud/stage/ObjectiveItem.h"
@@ -13,7 +14,23 @@ using namespace Theme;
 
 namespace {
 
-constexpr int WavesShown = 5, ObjectiveRows = 5;
+constexpr int ObjectiveRows = 5;
+// The bar is drawn for the shipped count of waves a stage, and fits in beside the gold counter.
+constexpr int UsualWaves = 5;
+constexpr float BarWidth = 448, DiscWidth = 64, LeastGap = 4;
+constexpr float UsualGap =
+    (BarWidth - 2 * DiscWidth - (UsualWaves - 1) * WaveIndicator::Width - WaveIndicator::BossWidth) / (UsualWaves + 1);
+
+constexpr float DotsWidth(int waves, float width, float gap) {
+    return 2 * DiscWidth + static_cast<float>(waves - 1) * width + WaveIndicator::BossWidth +
+           static_cast<float>(waves + 1) * gap;
+}
+constexpr bool Fits(int waves, float width) {
+    return DotsWidth(waves, width, LeastGap) <= BarWidth;
+}
+static_assert(Fits(BalanceDocument::MostWavesPerStage, WaveIndicator::CrowdedWidth) &&
+                  !Fits(BalanceDocument::MostWavesPerStage + 1, WaveIndicator::CrowdedWidth),
+              "the balance check lets through as many waves a stage as the stage bar has room for");
 // Of the line that holds the objectives, the boss bar or the button that calls the boss.
 constexpr float GoalsTop = 112;
 
@@ -60,20 +77,35 @@ void StageUI::Build() {
 }
 
 Node StageUI::BuildStageBar() {
-    WaveIndicatorTemplate = Template("Wave", [](GameObject& dot) {
-        dot.Add<Widget>()->MinSize = {42, 48};
-        dot.Add<WaveIndicator>();
-    });
     const auto end = [](Sprite disc, Handle<Label>& number) {
-        return Icon(disc, 64).Pad(9, 0, 9, 5).Add(Caption("", 26).Bind(number));
+        return Icon(disc, DiscWidth).Pad(9, 0, 9, 5).Add(Caption("", 26).Bind(number));
     };
-    const Node bar =
-        Row(Picture("ui/bar").Height(18).Float(Align::Fill).Margin(30, 0),
-            WaveIndicator::Track().Float(Align::Start).Shift(36, 0), end("ui/round_neutral", CurrentStage));
-    for (int wave = 0; wave < WavesShown; ++wave)
-        CurrentWaveIndicators.emplace_back(WaveIndicatorTemplate.Instantiate(bar.Object())->Get<WaveIndicator>());
+    const Node bar = Row(Picture("ui/bar").Height(18).Float(Align::Fill).Margin(30, 0),
+                         WaveIndicator::Track().Float(Align::Start).Shift(36, 0), end("ui/round_neutral", CurrentStage),
+                         end("ui/round_dark", NextStage))
+                         .Width(BarWidth)
+                         .Justify(Align::Fill)
+                         .Bind(mStageBar);
+    MakeWaveIndicators(UsualWaves);
+    return bar;
+}
+
+void StageUI::MakeWaveIndicators(int count) {
+    const float width = Fits(count, WaveIndicator::Width) ? WaveIndicator::Width : WaveIndicator::CrowdedWidth;
+    WaveIndicatorTemplate = Template("Wave", [width](GameObject& dot) {
+        dot.Add<Widget>()->MinSize = {width, 48};
+        dot.Add<WaveIndicator>(width);
+    });
+    for (WaveIndicator* indicator : CurrentWaveIndicators) indicator->Object().Destroy();
+    CurrentWaveIndicators.clear();
+    for (int wave = 0; wave < count; ++wave) {
+        GameObject* dot = WaveIndicatorTemplate.Instantiate(mStageBar.Get());
+        dot->SetSiblingIndex(mStageBar->ChildCount() - 2);  // before the next stage's disc
+        CurrentWaveIndicators.emplace_back(dot->Get<WaveIndicator>());
+    }
     CurrentWaveIndicators.back()->MarkAsBoss();
-    return bar.Add(end("ui/round_dark", NextStage)).Width(448).Justify(Align::Fill);
+    // A short stage keeps the usual spacing, so that the green pieces still meet; a long one shares the bar out.
+    mStageBar->AsWidget()->Size.X = count < UsualWaves ? DotsWidth(count, width, UsualGap) : BarWidth;
 }
 
 Node StageUI::BuildBanners() {

@@ -7,8 +7,13 @@ namespace VarnikTowerDefence {
 // One wave's dot on the stage bar.
 class WaveIndicator : public Component {
 public:
-    // The green piece of the bar that leads to a wave which has been reached.
-    static Node Track();
+    // Of the dot's place on the bar. A crowded bar makes its dots narrower; their texts keep their size.
+    static constexpr float Width = 42, CrowdedWidth = 34, BossWidth = 76;
+
+    explicit WaveIndicator(float width = Width) : mWidth(width) {}
+
+    // The green piece of the bar that leads to a wave which has been reached; on a crowded bar, a shorter one.
+    static Node Track(float width = Width);
 
     void MarkAsBoss();
     void Init(const std::string& waveStatus);
@@ -24,6 +29,8 @@ public:
 
 private:
     void ShowOnly(const GameObject* look);
+
+    float mWidth;
 };
 
 }  // namespace VarnikTowerDefence
