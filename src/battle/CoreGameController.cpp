@@ -179,8 +179,11 @@ Routine CoreGameController::NotificationPageRoutine() {
     for (float waited = 0; waited < NotificationPagePatience; waited += Time::Delta()) {
         BottomMenuUI& menu = *BottomMenuUI::Instance;
         if (!IsFakeSession() && !InGameUI::Instance->IsOfflinePopupOpen() && menu.Store->CanOpenStore()) {
-            QuestMenuController::Instance->Close();
-            menu.OpenStorePage(page == NotifPage::StoreFreeChest ? StoreScrollType::FreeChest : StoreScrollType::None);
+            TutorialManager::OpenWhenNoLessonWaits(*menu.Store, [page] {
+                QuestMenuController::Instance->Close();
+                BottomMenuUI::Instance->OpenStorePage(page == NotifPage::StoreFreeChest ? StoreScrollType::FreeChest
+                                                                                        : StoreScrollType::None);
+            });
             co_return;
         }
         co_await EndOfFrame();

@@ -104,9 +104,10 @@ int CoreGameController::GetSavedDoubleBoostSeconds(DoubleBoostType boostType) co
     return 0;
 }
 
+// The village runs at its own pace; leaving it asks for the items' speed again.
 void CoreGameController::SetActivateFastForward(bool isActive) {
-    mIsFastForwardActive = isActive;
-    Time::SetScale(isActive ? metaManager::current->getFastForwardFactor() : 1);
+    mIsFastForwardActive = isActive && !mIsVillage;
+    Time::SetScale(mIsFastForwardActive ? metaManager::current->getFastForwardFactor() : 1);
 }
 
 void CoreGameController::SetAttackSpeedMultiplier(int itemLevel) {

@@ -14,6 +14,7 @@
 #include "hud/InGameNotification.h"
 #include "hud/InGameUI.h"
 #include "hud/menu/BottomMenuUI.h"
+#include "hud/tutorial/TutorialManager.h"
 #include "online/AnalyticsManager.h"
 #include "platform/Preferences.h"
 #include "platform/Registry.h"
@@ -114,8 +115,10 @@ void CoreGameController::AfterPrestige() {
     SetVillageModeAfterPrestige();
     TryCreateFakeTowers();
     VillageUI::Instance->SetVisibleNavigationButtonsParent(!MapManager::NewMapOpened());
-    PrestigeRewardConfirmationPopup::Instance->Open(CurrencyType::Prestige, PendingOrbs(),
-                                                    [this] { OnPrestigeResultClosed(); });
+    PrestigeRewardConfirmationPopup& popup = *PrestigeRewardConfirmationPopup::Instance;
+    TutorialManager::OpenWhenNoLessonWaits(popup, [this, &popup] {
+        popup.Open(CurrencyType::Prestige, PendingOrbs(), [this] { OnPrestigeResultClosed(); });
+    });
 }
 
 void CoreGameController::PayPrestigeOrbs(double amount) {

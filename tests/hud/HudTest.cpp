@@ -18,6 +18,7 @@
 #include "hud/stage/ObjectiveItem.h"
 #include "hud/stage/StageUI.h"
 #include "hud/stage/WaveIndicator.h"
+#include "hud/tutorial/TutorialManager.h"
 #include "support/GameTest.h"
 
 namespace VarnikTowerDefence {
@@ -80,6 +81,33 @@ TEST_F(Hud, APageHoldsBackLessonsOnlyWhileItIsOpen) {
     page.ToggleOpen();
     EXPECT_FALSE(page.IsOpened());
     EXPECT_TRUE(CoreGameController::Instance->CanShowFullScreenTutorial());
+}
+
+TEST_F(Hud, GoldWonDuringALessonWaitsForItsEndAndIsPaidAlsoIfTheGameClosesFirst) {
+    const Preparation unlearnt = [](SaveData& save) {
+        save.TutData.GoldStole = false;
+        save.CurData.Gold = 0;
+    };
+    const auto lessonWithGold = [] {
+        TutorialManager::Instance->StartGoldStoleTutorial();
+        InGameUI::Instance->OpenOfflineGoldEarnedPopup(500, 3);
+    };
+    StartOnboarded(unlearnt);
+    lessonWithGold();
+    TutorialManager::Instance->ProceedToGoldStole2();
+    Pass(1);
+    EXPECT_FALSE(Shows("Welcome back!"));
+    TutorialManager::Instance->EndGoldStoleTutorial();
+    Pass(0.5);
+    EXPECT_FALSE(Shows("Welcome back!")) << "while the lesson leaves";
+    Pass(0.5);
+    EXPECT_TRUE(Shows("Welcome back!"));
+    EXPECT_FALSE(CoreGameController::Instance->IsGamePlaying());
+
+    Restart(unlearnt);
+    lessonWithGold();
+    Restart();
+    EXPECT_EQ(Wallet().Gold(), 500);
 }
 
 TEST_F(Hud, AKillCountsWhenItsMarkerReachesTheRowOfItsKind) {

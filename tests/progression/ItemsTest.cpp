@@ -79,6 +79,16 @@ TEST_F(ItemsTest, TiersAddUpOnOneTimerThatRunsInRealTime) {
     EXPECT_FALSE(Timers().PeriodicItemButon->IsShown());
 }
 
+TEST_F(ItemsTest, AFastForwardLeavesTheVillageAtItsOwnPaceAndWaitsForTheBattle) {
+    Battle().ToggleVillageMode(false, true);
+    Use(ItemType::FastForwardTier1);
+    EXPECT_EQ(Time::Scale(), 1);
+    Away(1);
+    EXPECT_EQ(Time::Scale(), 1) << "back from an absence";
+    Battle().ToggleVillageMode(false, false);
+    EXPECT_EQ(Time::Scale(), 2);
+}
+
 TEST_F(ItemsTest, TimersOutlastARestartAndGoOnWhileAway) {
     Use(ItemType::PeriodicDamage);
     Use(ItemType::PeriodicGold);

@@ -12,11 +12,15 @@
 #include "towers/TowerUnit.h"
 #include "world/buildings/ItemMapObject.h"
 #include "world/buildings/MapObjectUIManager.h"
+#include "world/buildings/MetaMapObject.h"
 #include "world/buildings/MineMapObject.h"
 #include "world/buildings/OrbMapObject.h"
+#include "world/buildings/PrestigeMapObject.h"
 #include "world/buildings/TimerBarController.h"
 #include "world/buildings/popups/InfoPopupForUnlockMapObjectManager.h"
+#include "world/buildings/popups/MetaMapObjectPopupManager.h"
 #include "world/buildings/popups/MineMapObjectPopupManager.h"
+#include "world/buildings/popups/PrestigeMapObjectPopupManager.h"
 #include "world/lands/MapManager.h"
 #include "world/prestige/PrestigeOfferPopup.h"
 #include "world/prestige/PrestigeRewardConfirmationPopup.h"
@@ -163,6 +167,44 @@ TEST_F(Village, OrbsChangeTheNumbersOfTheBattleAtOnce) {
         EXPECT_GT(number(), before);
         EXPECT_EQ(Wallet().Orb(), 0);
         EXPECT_FALSE(building.blinkBox->IsShown());
+    }
+}
+
+TEST_F(Village, AnOpenPopupFollowsTheOrbsForItsOwnBuilding) {
+    StartSettled([](SaveData& save) {
+        FindRecord(save.GlobalMetas, &GlobalMetaData::MetaType, GlobalMetaType::BossHealthReducer)->Level = 5;
+        save.CardClass.HeavyClassLevel = 5;
+    });
+    MapObjectUIManager& ui = *MapObjectUIManager::Instance;
+    struct Case {
+        MapObjectType Shown, Other;
+        std::function<MapObjectPopupManager&(OrbMapObject&)> Open;
+    };
+    const Case cases[] = {{BossHealthReducer, GlobalGoldGain,
+                           [&](OrbMapObject& building) -> MapObjectPopupManager& {
+                               ui.MetaUIOpen(&dynamic_cast<MetaMapObject&>(building));
+                               return *ui.MetaPopup;
+                           }},
+                          {PrestigeHeavy, PrestigeRanger, [&](OrbMapObject& stone) -> MapObjectPopupManager& {
+                               ui.PrestigeUIOpen(&dynamic_cast<PrestigeMapObject&>(stone));
+                               return *ui.PrestigePopup;
+                           }}};
+    for (const auto& [shown, other, open] : cases) {
+        SCOPED_TRACE(NameOf(shown));
+        auto& building = Building<OrbMapObject>(shown);
+        const double cheaper = Building<OrbMapObject>(other).GetCost();
+        ASSERT_LT(cheaper, building.GetCost());
+        const Button& upgrade = *open(building).UpgradeButton;
+        EXPECT_FALSE(upgrade.IsInteractable());
+
+        Wallet().IncreaseOrb(cheaper);
+        EXPECT_FALSE(upgrade.IsInteractable()) << "the other building can be paid";
+        Wallet().IncreaseOrb(building.GetCost() - cheaper);
+        EXPECT_TRUE(upgrade.IsInteractable());
+        Wallet().DecreaseOrb(Wallet().Orb() / 2);
+        EXPECT_FALSE(upgrade.IsInteractable());
+        Wallet().DecreaseOrb(Wallet().Orb());
+        ui.Close();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "battle/enemies/InfoPopupForNewEnemyManager.h"
 #include "data/TowerVisualManager.h"
 #include "data/save/SaveLoadManager.h"
+#include "hud/tutorial/TutorialManager.h"
 
 namespace VarnikTowerDefence {
 
@@ -19,8 +20,9 @@ void EnemyCatalogManager::NewEnemySent(const Enemy* enemy) {
     if (!SaveLoadManager::Instance->SetNewOpenedEnemy(enemy->EnemyType)) return;
     EnemyCatalogUI::Instance->UpdateItemUnlocked(enemy->EnemyType);
     const CoreGameController& game = *CoreGameController::Instance;
-    if (!game.IsFakeSession() && game.IsGamePlaying() && !game.OnPrestige())
-        InfoPopupForNewEnemyManager::Instance->Open(enemy->EnemyType);
+    if (game.IsFakeSession() || !game.IsGamePlaying() || game.OnPrestige()) return;
+    InfoPopupForNewEnemyManager& popup = *InfoPopupForNewEnemyManager::Instance;
+    TutorialManager::OpenWhenNoLessonWaits(popup, [&popup, kind = enemy->EnemyType] { popup.Open(kind); });
 }
 
 }  // namespace VarnikTowerDefence

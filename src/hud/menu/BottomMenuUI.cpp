@@ -12,6 +12,7 @@
 #include "hud/dialogs/PrintScreenUI.h"
 #include "hud/menu/BottomMenuButton.h"
 #include "hud/menu/GlobalUpgradeUI.h"
+#include "hud/tutorial/TutorialManager.h"
 #include "progression/cards/CardManager.h"
 #include "screens/items/GlobalItemUI.h"
 #include "screens/store/StoreUI.h"
@@ -72,7 +73,8 @@ void BottomMenuUI::SetUnlockButton(Element bme, bool unlock) {
     if (!button) return;
     if (bme == Element::Village && !Lessons().GotoVillageFirstTime) {
         if (!button->IsLocked()) InGameNotification::SetNotification(InGameNotificationType::VillageCall, true);
-        InfoPopupForPrestigeMapUnlocked::Instance->Open();
+        InfoPopupForPrestigeMapUnlocked& popup = *InfoPopupForPrestigeMapUnlocked::Instance;
+        TutorialManager::OpenWhenNoLessonWaits(popup, [&popup] { popup.Open(); });
         button->SetActiveFinger(true);
     }
     button->SetLock(!unlock);

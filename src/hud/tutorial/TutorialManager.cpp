@@ -79,6 +79,25 @@ Routine TutorialManager::EndRoutine(TutorialType tut) {
     ReportEnd(tut);
 }
 
+void TutorialManager::OpenWhenNoLessonWaits(Component& popup, std::function<void()> open) {
+    TutorialManager* tutorial = Instance;
+    if (!tutorial || (tutorial->mWaitingPopups.empty() && !tutorial->IsWaitingForPlayer())) return open();
+    auto& waiting = tutorial->mWaitingPopups;
+    std::erase_if(waiting, [&](const auto& entry) { return entry.first.Get() == &popup; });
+    waiting.emplace_back(&popup, std::move(open));
+}
+
+bool TutorialManager::IsWaitingForPlayer() const {
+    return IsAnyTutorialActive() || mIsSecondUpgradeTowerActive ||
+           std::ranges::any_of(Tutorials, [](const Handle<GameObject>& overlay) { return overlay->IsShown(); });
+}
+
+void TutorialManager::OnFrame() {
+    if (mWaitingPopups.empty() || IsWaitingForPlayer()) return;
+    for (auto& [popup, open] : std::exchange(mWaitingPopups, {}))
+        if (popup) open();
+}
+
 void TutorialManager::StartWelcomeTutorial() {
     StartLesson(Welcome, mIsWelcomeActive, false);
 }

@@ -47,8 +47,16 @@ public:
     // The overlay shown last.
     TutorialType CurrentTut() const { return mCurrentTut; }
 
+    // A popup that pauses the battle by itself opens through this, so that it never covers a lesson that waits for
+    // the player: `open` runs at once, or else once the lesson has ended and its overlay has gone. A newer call for
+    // the same popup replaces the one that waits, and a popup destroyed meanwhile stays shut.
+    static void OpenWhenNoLessonWaits(Component& popup, std::function<void()> open);
+    // While true, those popups wait.
+    bool IsWaitingForPlayer() const;
+
     void Build() override;
     void OnCreated() override { Instance = this; }
+    void OnFrame() override;
 
     bool SkipTutorial = false;
     // By TutorialType. Each has an Animator with the bool "doneBool".
@@ -68,6 +76,7 @@ private:
     TutorialType mCurrentTut = TutorialType::Welcome;
     // A quick player can finish a step before its overlay is up; that must then stay away.
     RoutineHandle mHandOver;
+    std::vector<std::pair<Handle<Component>, std::function<void()>>> mWaitingPopups;
 };
 
 }  // namespace VarnikTowerDefence

@@ -7,6 +7,7 @@
 #include "data/time/TimeManager.h"
 #include "engine/data/Content.h"
 #include "hud/menu/BottomMenuUI.h"
+#include "hud/tutorial/TutorialManager.h"
 #include "online/purchases/Purchaser.h"
 #include "screens/store/MiniOfferUI.h"
 #include "screens/store/PackOfferPopup.h"
@@ -107,10 +108,12 @@ void PackOfferManager::TryShowOffer() {
 }
 
 void PackOfferManager::TryShowOfferPopup(const ConsumableItem* packOffer) {
-    // The store shows the pack itself, and would go on selling one that was bought in the popup.
-    if (BottomMenuUI::Instance->Store->IsOpened()) return;
-    if (std::exchange(mLastPackOfferType, packOffer->PackT) != packOffer->PackT)
-        PackOfferPopup::Instance->Open(packOffer);
+    TutorialManager::OpenWhenNoLessonWaits(*PackOfferPopup::Instance, [this, pack = packOffer->PackT] {
+        // The store shows the pack itself, and would go on selling one that was bought in the popup.
+        if (BottomMenuUI::Instance->Store->IsOpened()) return;
+        const ConsumableItem* offer = FilledProduct(pack);
+        if (offer && std::exchange(mLastPackOfferType, pack) != pack) PackOfferPopup::Instance->Open(offer);
+    });
 }
 
 void PackOfferManager::TryShowMiniOfferUI(const ConsumableItem* packOffer, bool isVisible) {

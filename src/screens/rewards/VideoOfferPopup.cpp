@@ -4,6 +4,7 @@
 #include "data/CurrencyManager.h"
 #include "engine/ui/Button.h"
 #include "hud/flights/FlyingCoinManager.h"
+#include "hud/tutorial/TutorialManager.h"
 #include "online/ads/adController.h"
 
 namespace VarnikTowerDefence {
@@ -19,14 +20,17 @@ void VideoOfferPopup::OnCreated() {
     WatchButton->OnClick.Subscribe(this, &VideoOfferPopup::OnWatchClicked);
 }
 
+// The offer stands from here, so that it is paid also when the game is closed while it waits for a lesson.
 void VideoOfferPopup::Offer(RewardedVideoType videoKind) {
     mVideoKind = videoKind;
     mUnanswered = true;
-    CancelCalls();
-    TakeButton->SetInteractable(true);
-    adController::CheckRewardedVideo(*this, WatchButton);
-    Object().Show();
-    CoreGameController::Instance->StopGame(false);
+    TutorialManager::OpenWhenNoLessonWaits(*this, [this] {
+        CancelCalls();
+        TakeButton->SetInteractable(true);
+        adController::CheckRewardedVideo(*this, WatchButton);
+        Object().Show();
+        CoreGameController::Instance->StopGame(false);
+    });
 }
 
 void VideoOfferPopup::OnTakeClicked() {

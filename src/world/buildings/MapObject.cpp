@@ -11,6 +11,7 @@
 #include "hud/dialogs/PrintScreenUI.h"
 #include "hud/menu/BottomMenuButton.h"
 #include "hud/menu/BottomMenuUI.h"
+#include "hud/tutorial/TutorialManager.h"
 #include "towers/field/FingerObjectSystem.h"
 #include "world/buildings/MapObjectVisualManager.h"
 #include "world/buildings/popups/InfoPopupForUnlockMapObjectManager.h"
@@ -95,8 +96,12 @@ void MapObject::Unlock(bool hardUnlock) {
 void MapObject::SoftUnlock() {
     IsSoftUnlocked = true;
     const CoreGameController& battle = *CoreGameController::Instance;
-    if (IsNew && !battle.OnPrestige() && battle.CanMakePrestige())
-        InfoPopupForUnlockMapObjectManager::Instance->Open(this, UnlockLevel);
+    if (IsNew && !battle.OnPrestige() && battle.CanMakePrestige()) {
+        InfoPopupForUnlockMapObjectManager& popup = *InfoPopupForUnlockMapObjectManager::Instance;
+        TutorialManager::OpenWhenNoLessonWaits(popup, [&popup, building = Handle<MapObject>(this)] {
+            if (building) popup.Open(building, building->UnlockLevel);
+        });
+    }
     if (!CurrentFingerObject) {
         CurrentFingerObject = MapManager::Instance->FingerObjectPrefab.Instantiate(&Object());
         CurrentFingerObject->LocalPosition = FingerPlace;

@@ -68,11 +68,12 @@ void MapObjectUIManager::CloseMapObjectUIs() {
 void MapObjectUIManager::MineUpgradeButtonUpdate(MineMapObject* mine) {
     MinePopup->UpdateUpgradeButton(mine);
 }
+// The two popups remember the building they show last; news of any other is not theirs.
 void MapObjectUIManager::MetaUpgradeButtonUpdate(MetaMapObject* building) {
-    MetaPopup->UpdateUpgradeButton(building);
+    if (MetaPopup->metaMapObject.Get() == building) MetaPopup->UpdateUpgradeButton(building);
 }
 void MapObjectUIManager::PrestigeUpgradeButtonUpdate(PrestigeMapObject* stone) {
-    PrestigePopup->UpdateUpgradeButton(stone);
+    if (PrestigePopup->prestigeMapObj.Get() == stone) PrestigePopup->UpdateUpgradeButton(stone);
 }
 void MapObjectUIManager::UpdateTimeForCollectMine() {
     MinePopup->TimerTextUpdate();

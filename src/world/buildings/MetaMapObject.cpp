@@ -44,6 +44,10 @@ double MetaMapObject::GetCost() const {
     return metaManager::current->getMapObjectCost(CurrentMapObjectType, CurrentLevel);
 }
 
+void MetaMapObject::UpdatePopupUpgradeButton() {
+    MapObjectUIManager::Instance->MetaUpgradeButtonUpdate(this);
+}
+
 void MetaMapObject::UpdateHitRatioText() {
     hitRatioText->SetText(GetMetaValue(0));
 }

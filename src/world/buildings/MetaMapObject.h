@@ -15,6 +15,7 @@ public:
     void Upgrade() override;
     double GetCost() const override;
     void UpdateHitRatioText() override;
+    void UpdatePopupUpgradeButton() override;
     // The bonus that many levels on, such as "19 %".
     std::string GetMetaValue(int value) const;
 

@@ -23,6 +23,7 @@ bool OrbMapObject::CanSpendOrb() const {
 
 void OrbMapObject::OnOrbCurrencyChanged() {
     if (UpgradeCurrency != CurrencyType::Prestige) return;
+    UpdatePopupUpgradeButton();
     CanSpendOrb() && CanUpgrade() ? ShowNotification() : DisableNotification();
 }
 

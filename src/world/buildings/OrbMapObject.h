@@ -17,6 +17,8 @@ public:
     virtual double GetCost() const = 0;
     bool CanSpendOrb() const;
     virtual void UpdateHitRatioText() = 0;
+    // Tells an open popup of this building whether the next level can now be paid.
+    virtual void UpdatePopupUpgradeButton() = 0;
     void ShowNotification();
     void DisableNotification() { BlinkIt(false); }
     void BlinkIt(bool value) { blinkBox->SetActive(value); }

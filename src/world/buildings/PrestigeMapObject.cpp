@@ -66,6 +66,10 @@ std::string PrestigeMapObject::GetDamage(int value) const {
     return metaManager::getPercentageString(FactorAt(1), FactorAt(CurrentLevel + value)) + " %";
 }
 
+void PrestigeMapObject::UpdatePopupUpgradeButton() {
+    MapObjectUIManager::Instance->PrestigeUpgradeButtonUpdate(this);
+}
+
 void PrestigeMapObject::UpdateHitRatioText() {
     hitRatioText->SetText(GetDamage(0));
 }

@@ -18,6 +18,7 @@ public:
     void Upgrade() override;
     double GetCost() const override;
     void UpdateHitRatioText() override;
+    void UpdatePopupUpgradeButton() override;
     // The gain over level 1, that many levels on.
     std::string GetDamage(int value) const;
     void UpdateCurrentLevel();

@@ -2,6 +2,7 @@
 #include "battle/CoreGameController.h"
 #include "battle/StageController.h"
 #include "data/TowerVisualManager.h"
+#include "hud/tutorial/TutorialManager.h"
 #include "theme/Theme.h"
 #include "world/lands/MapManager.h"
 
@@ -34,12 +35,15 @@ void InfoPopupForUnlockManager::OnStagePassed(int stage, int /*totalLevel*/) {
     if (stage < MapManager::Instance->CurrentBattleMap()->PassStage) return;
     Map* next = GetNextMap();
     if (!next || next->IsPopupShowed()) return;
-    CoreGameController::Instance->StopGame(false);
-    ParentCanvas->Show();
-    InfoStageText->SetText(fmt::format("You Reached The Stage {}", stage));
-    InfoNextMapText->SetText("After Next Prestige\nYou Shall Fight in " + NameOf(next->MapT));
-    MapImage->Picture = TowerVisualManager::Instance->GetMapSprite(next->MapT);
-    next->SetPopupShowed();
+    TutorialManager::OpenWhenNoLessonWaits(*this, [this, stage, next = Handle<Map>(next)] {
+        if (!next) return;
+        CoreGameController::Instance->StopGame(false);
+        ParentCanvas->Show();
+        InfoStageText->SetText(fmt::format("You Reached The Stage {}", stage));
+        InfoNextMapText->SetText("After Next Prestige\nYou Shall Fight in " + NameOf(next->MapT));
+        MapImage->Picture = TowerVisualManager::Instance->GetMapSprite(next->MapT);
+        next->SetPopupShowed();
+    });
 }
 
 void InfoPopupForUnlockManager::Close() {
