@@ -360,6 +360,24 @@ TEST_F(Account, AFailedDeviceLinkLeavesTheGameInItsOwnAccount) {
     }
 }
 
+TEST_F(Account, AFailedDeviceLinkRightAfterALateFirstLoginStillGivesTheStartingGems) {
+    Platform::Install<Platform::SocialLogin>(std::make_unique<KnownIdentity>());
+    Call("linkSocial", LogIn("other-device"), R"({"token":"identity"})");
+    mPlatform.Facts.Reach = Reachability::None;
+    Launch();
+    mPlatform.Facts.Reach = Reachability::LocalNetwork;
+    ASSERT_TRUE(PassUntil([] { return PlayfabManager::Instance->IsAuthenticated(); }, 10));
+    mLine->Only = "linkDevice";
+    mLine->Condition = Line::State::Refuses;
+    PlayfabFacebook::Instance().LoginWithFacebookProcedure();
+    Pass(30);
+    const int startGem = metaManager::current->getIntMeta("global:startGem");
+    EXPECT_EQ(Wallet().Gem(), startGem);
+    Relaunch();
+    EXPECT_EQ(Wallet().Gem(), startGem);
+    EXPECT_EQ(BackendGems(), startGem);
+}
+
 TEST_F(Account, APurchaseEndsOnceAndASecondOneMeanwhileIsRefused) {
     LaunchSettled();
     std::vector<std::string> ends;
