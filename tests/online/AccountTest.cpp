@@ -347,10 +347,13 @@ TEST_F(Account, AFailedDeviceLinkLeavesTheGameInItsOwnAccount) {
         mLine->Only = "linkDevice";
         mLine->Condition = failure;
         PlayfabFacebook::Instance().LoginWithFacebookProcedure();
+        // Spent while the link is under way, and after it has failed.
+        ASSERT_TRUE(PassUntil([] { return SaveLoadManager::Instance->IsHoldingCloudUpload(); }, 1));
+        Wallet().DecreaseGem(7);
         Pass(1);
         EXPECT_TRUE(Logged("Playfab Error Tag: Link Android device failed."));
         Wallet().DecreaseGem(7);
-        expected -= 7;
+        expected -= 14;
         Pass(1);
         EXPECT_FALSE(Saved().LoadCloudSave);
         Relaunch();
