@@ -347,10 +347,13 @@ TEST_F(Account, AFailedDeviceLinkLeavesTheGameInItsOwnAccount) {
         mLine->Only = "linkDevice";
         mLine->Condition = failure;
         PlayfabFacebook::Instance().LoginWithFacebookProcedure();
+        // Spent while the link is under way, and after it has failed.
+        ASSERT_TRUE(PassUntil([] { return SaveLoadManager::Instance->IsHoldingCloudUpload(); }, 1));
+        Wallet().DecreaseGem(7);
         Pass(1);
         EXPECT_TRUE(Logged("Playfab Error Tag: Link Android device failed."));
         Wallet().DecreaseGem(7);
-        expected -= 7;
+        expected -= 14;
         Pass(1);
         EXPECT_FALSE(Saved().LoadCloudSave);
         Relaunch();
@@ -358,6 +361,24 @@ TEST_F(Account, AFailedDeviceLinkLeavesTheGameInItsOwnAccount) {
         EXPECT_EQ(BackendGems(), expected) << static_cast<int>(failure);
         EXPECT_EQ(Call("getBalances", other, "{}")["balances"]["GM"].AsInt(), 500);
     }
+}
+
+TEST_F(Account, AFailedDeviceLinkRightAfterALateFirstLoginStillGivesTheStartingGems) {
+    Platform::Install<Platform::SocialLogin>(std::make_unique<KnownIdentity>());
+    Call("linkSocial", LogIn("other-device"), R"({"token":"identity"})");
+    mPlatform.Facts.Reach = Reachability::None;
+    Launch();
+    mPlatform.Facts.Reach = Reachability::LocalNetwork;
+    ASSERT_TRUE(PassUntil([] { return PlayfabManager::Instance->IsAuthenticated(); }, 10));
+    mLine->Only = "linkDevice";
+    mLine->Condition = Line::State::Refuses;
+    PlayfabFacebook::Instance().LoginWithFacebookProcedure();
+    Pass(30);
+    const int startGem = metaManager::current->getIntMeta("global:startGem");
+    EXPECT_EQ(Wallet().Gem(), startGem);
+    Relaunch();
+    EXPECT_EQ(Wallet().Gem(), startGem);
+    EXPECT_EQ(BackendGems(), startGem);
 }
 
 TEST_F(Account, APurchaseEndsOnceAndASecondOneMeanwhileIsRefused) {

@@ -63,10 +63,10 @@ bool PlayfabFacebook::CheckDeviceLinkedBefore(const LoginResult& info) {
 // The game is now in another account, whose copy it must not overwrite unseen: neither now nor after a restart.
 void PlayfabFacebook::LinkThisDevice() {
     Log::Info("Linking new device...");
-    PlayfabManager::Instance->OnJoinedOtherAccount();
+    const bool newAccount = PlayfabManager::Instance->OnJoinedOtherAccount();
     SaveLoadManager& saves = *SaveLoadManager::Instance;
     // As it was before the first press, if the player pressed again meanwhile.
-    if (!mBeforeJoining) mBeforeJoining = {saves.IsHoldingCloudUpload(), saves.SaveData()->LoadCloudSave};
+    if (!mBeforeJoining) mBeforeJoining = {saves.IsHoldingCloudUpload(), saves.SaveData()->LoadCloudSave, newAccount};
     saves.HoldCloudUpload(true);
     saves.SetCloudSaveFlag();
     saves.ForceSave();
@@ -96,6 +96,7 @@ void PlayfabFacebook::StayInOwnAccount(DeviceKind kind, const BackendError& erro
     if (!mBeforeJoining->LoadCloudSave) saves.ResetCloudSaveFlag();
     saves.HoldCloudUpload(mBeforeJoining->HoldsCloudUpload);
     saves.ForceSave();
+    PlayfabManager::Instance->OnStayedInOwnAccount(mBeforeJoining->NewAccount);
     mBeforeJoining.reset();
     if (!error.Unanswered) return;
     Get<Backend>().LinkDevice(

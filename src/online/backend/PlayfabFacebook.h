@@ -32,9 +32,9 @@ private:
     void OnFacebookLinkSuccess(bool isLinked) const;
     void StayInOwnAccount(Platform::DeviceKind kind, const Platform::BackendError& error);
 
-    // How the cloud copy stood before this device set out to join another account.
+    // How the cloud copy and the account stood before this device set out to join another account.
     struct CloudCopyState {
-        bool HoldsCloudUpload = false, LoadCloudSave = false;
+        bool HoldsCloudUpload = false, LoadCloudSave = false, NewAccount = false;
     };
     std::optional<CloudCopyState> mBeforeJoining;
 };

@@ -111,6 +111,7 @@ void PlayfabManager::OnLoginFailure(const BackendError& error) {
 }
 
 void PlayfabManager::OnSessionFirstLogin() {
+    mFirstLoginDone = true;
     if (mIsNewPlayer) {
         OpenAccount();
         return GetCatalogBundleItems();
@@ -127,6 +128,13 @@ void PlayfabManager::OpenAccount() {
     // Nothing has been stored for the account, so it holds no copy to look for.
     saves.ResetCloudSaveFlag();
     hadAccount ? HandWalletOver() : GiveDefaultCurrencies();
+}
+
+void PlayfabManager::OnStayedInOwnAccount(bool newAccount) {
+    if (!newAccount) return;
+    mIsNewPlayer = true;
+    // The first login's flow took it for an account that had been there before.
+    if (mFirstLoginDone) OpenAccount();
 }
 
 void PlayfabManager::ResumeAccount() {

@@ -22,8 +22,11 @@ public:
     bool IsAuthenticated() const { return mIsAuthenticated; }
     // Logged in, with the catalogue read: the store may open.
     bool IsReady() const;
-    // The game is now in an account that has its balances already, whatever the device's login found.
-    void OnJoinedOtherAccount() { mIsNewPlayer = false; }
+    // The game is now in an account that has its balances already, whatever the device's login found. Tells whether
+    // that login had made a new account.
+    bool OnJoinedOtherAccount() { return std::exchange(mIsNewPlayer, false); }
+    // It stays in its own account after all, which gets what a new one gets if it was new.
+    void OnStayedInOwnAccount(bool newAccount);
     void HandleError(const Platform::BackendError& error, const std::string& errorTag);
 
     // An event that can't be sent is lost.
@@ -82,7 +85,7 @@ private:
 
     bool mIsAuthenticated = false, mCatalogItemsFilled = false, mIsLoggingIn = false, mInitCalled = false;
     std::string mPlayfabId;
-    bool mInitRotuine = false, mIsNewPlayer = false;
+    bool mInitRotuine = false, mIsNewPlayer = false, mFirstLoginDone = false;
     int mLoginTries = 0;
     bool NoInternetOnce = false;
 };
