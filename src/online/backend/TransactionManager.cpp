@@ -111,9 +111,11 @@ void TransactionManager::ForgetUnanswered() {
 }
 
 int TransactionManager::UnderWay(CurrencyType currency) {
-    int sum = 0;
+    const bool ofGems = currency == CurrencyType::Gem;
+    const OfflineCurrencyData& queue = SaveLoadManager::Instance->SaveData()->OfflineCurrency;
+    int sum = Replayable(ofGems ? queue.GemAmount : queue.CopperAmount, ofGems);
     for (const SentChange& change : gJournal.Changes)
-        if (!change.Queued && IsOfGems(change.Type) == (currency == CurrencyType::Gem))
+        if (!change.Queued && IsOfGems(change.Type) == ofGems)
             sum = SaturatingAdd(sum, IsAddition(change.Type) ? change.Amount : -change.Amount);
     return sum;
 }

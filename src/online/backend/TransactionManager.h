@@ -18,7 +18,8 @@ public:
     static void Send(TransactionType tType, int amount, bool queued, std::function<void(bool)> result);
     static void SettleUnanswered(std::function<void()> settled);
     static void ForgetUnanswered();
-    // The sum of the changes that are sent and not yet answered or queued.
+    // What the wallet holds and the backend's balance doesn't yet: the changes that are sent and not yet answered or
+    // queued, and the queue, less what was sent from it without an answer.
     static int UnderWay(CurrencyType currency);
 
     // Replays the queue, once a run.
