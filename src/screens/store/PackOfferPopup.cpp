@@ -64,7 +64,8 @@ void PackOfferPopup::OnBuyClicked() {
 void PackOfferPopup::BuyCallback(bool result, const ConsumableItem* item, const std::string& info) {
     if (result) return OnBuySuccess(*item);
     StoreParts::SayTransactionFailed(info);
-    BuyButton->SetInteractable(true);
+    // A purchase that ended without a reason may still arrive, and must not be paid for twice.
+    BuyButton->SetInteractable(!info.empty());
 }
 
 void PackOfferPopup::OnBuySuccess(const ConsumableItem& item) {

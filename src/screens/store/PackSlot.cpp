@@ -70,7 +70,8 @@ void PackSlot::OnBuyPackClicked() {
 void PackSlot::BuyCallback(bool result, const ConsumableItem* item, const std::string& info) {
     if (!result) {
         StoreParts::SayTransactionFailed(info);
-        return BuyButton->SetInteractable(true);
+        // A purchase that ended without a reason may still arrive, and must not be paid for twice.
+        return BuyButton->SetInteractable(!info.empty());
     }
     FlyContents();
     MiniOfferUI::Instance->UpdatePurchased(item->PackT);
