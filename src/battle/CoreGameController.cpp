@@ -166,7 +166,8 @@ void CoreGameController::GoldStolen() {
     CurrencyManager::Instance->DecreaseGold(steal);
     WorldSpacePopUpManager::Instance->CreateGoldUnitPopup(
         -1, Extensions::ToStringNotation(steal), MapManager::Instance->StolenGoldPopUpPoint()->Position().XY(), true);
-    if (mCanShowFullScreenTutorial) tutorial.StartGoldStoleTutorial();
+    // A thief already at its steal gets away under a popup that pauses the battle; the next one brings the lesson.
+    if (mCanShowFullScreenTutorial && IsGamePlaying()) tutorial.StartGoldStoleTutorial();
 }
 
 void CoreGameController::StartNotificationPageRoutine() {

@@ -102,6 +102,8 @@ TEST_F(BalanceSource, AnOldOrUnusableCacheIsReplaced) {
                  {"metaVersion", R"("0.4.9b")", true},
                  {"metaVersion", "null", true},
                  {"wave:wavePerStage", "0", true},
+                 {"wave:wavePerStage", "1", true},
+                 {"wave:wavePerStage", "2", false},
                  {"wave:wavePerStage", "7", false},
                  {"wave:wavePerStage", "8", true},
                  {"wave:maxTime", "10.5", true},

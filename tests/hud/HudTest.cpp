@@ -2,6 +2,7 @@
 #include "battle/StageController.h"
 #include "battle/enemies/Enemy.h"
 #include "battle/enemies/EnemySoul.h"
+#include "battle/enemies/InfoPopupForNewEnemyManager.h"
 #include "battle/waves/WaveManager.h"
 #include "data/AudioManager.h"
 #include "data/CurrencyManager.h"
@@ -108,6 +109,29 @@ TEST_F(Hud, GoldWonDuringALessonWaitsForItsEndAndIsPaidAlsoIfTheGameClosesFirst)
     lessonWithGold();
     Restart();
     EXPECT_EQ(Wallet().Gold(), 500);
+}
+
+TEST_F(Hud, AThiefThatGetsThroughUnderAPopupLeavesTheLessonForTheNextOne) {
+    StartOnboarded([](SaveData& save) {
+        GoToStage(save, 7, 1);
+        PlaceTower(save, 0, TowerType::arrow, 1);
+        save.TutData.GoldStole = false;
+    });
+    TutorialManager& tutorial = *TutorialManager::Instance;
+    Enemy* thief = FirstEnemy();
+    ASSERT_TRUE(thief);
+    // Already at its steal when the popup pauses the battle, it goes on and gets away.
+    thief->StartSteal();
+    InfoPopupForNewEnemyManager::Instance->Open(thief->EnemyType);
+    Pass(2);
+    EXPECT_FALSE(tutorial.IsGoldStoleActive()) << "the lesson opened over the popup";
+
+    InfoPopupForNewEnemyManager::Instance->Close();
+    Enemy* next = FirstEnemy();
+    ASSERT_TRUE(next);
+    next->StartSteal();
+    Pass(2);
+    EXPECT_TRUE(tutorial.IsGoldStoleActive());
 }
 
 TEST_F(Hud, AKillCountsWhenItsMarkerReachesTheRowOfItsKind) {

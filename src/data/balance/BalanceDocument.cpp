@@ -91,6 +91,7 @@ std::string BalanceDocument::FindFault() const {
     if (At("wave:wavePerStage").Int > MostWavesPerStage)
         return fmt::format("wave:wavePerStage is more than the {} waves a stage that the stage bar shows",
                            MostWavesPerStage);
+    if (At("wave:wavePerStage").Int < LeastWavesPerStage) return "wave:wavePerStage leaves no wave before the boss";
     for (const char* path : PositivePaths)
         if (!IsPositive(*At(path).Node)) return fmt::format("{} is no number above 0", path);
     for (const char* path : {"global:fastForwardFactorHasTime", "global:fastForwardFactorNoTime"})

@@ -28,6 +28,9 @@ public:
     const Value& At(std::string_view group, std::string_view kind, std::string_view key) const;
     // The stage bar shows a mark for each wave of a stage, and has room for this many.
     static constexpr int MostWavesPerStage = 7;
+    // A stage ends with its boss, and the game's first wave never brings one: a stage of one wave would show a boss
+    // that doesn't come.
+    static constexpr int LeastWavesPerStage = 2;
 
     // What would make the game hang or divide by zero, or what the screen can't show; empty for a usable document.
     std::string FindFault() const;
