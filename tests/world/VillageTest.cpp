@@ -1,6 +1,7 @@
 #include "battle/BonusManager.h"
 #include "battle/CoreGameController.h"
 #include "battle/StageController.h"
+#include "battle/waves/WaveManager.h"
 #include "data/CurrencyManager.h"
 #include "data/balance/GlobalMetaController.h"
 #include "data/balance/metaManager.h"
@@ -10,6 +11,7 @@
 #include "support/GameTest.h"
 #include "towers/EntityManager.h"
 #include "towers/TowerUnit.h"
+#include "towers/support/SupportSystemManager.h"
 #include "world/buildings/ItemMapObject.h"
 #include "world/buildings/MapObjectUIManager.h"
 #include "world/buildings/MetaMapObject.h"
@@ -205,6 +207,29 @@ TEST_F(Village, AnOpenPopupFollowsTheOrbsForItsOwnBuilding) {
         EXPECT_FALSE(upgrade.IsInteractable());
         Wallet().DecreaseOrb(Wallet().Orb());
         ui.Close();
+    }
+}
+
+TEST_F(Village, TheSlasherStoneSharpensEverySwipeByWhatItShows) {
+    StartSettled();
+    auto& stone = Building<PrestigeMapObject>(PrestigeSlasher);
+    SupportSystemManager& support = *SupportSystemManager::Instance;
+    WaveManager::Instance->CurrentSwipeDamage = 200;
+    support.UpdateCurrentSlasher();
+    // The stone's bonus is 1.05 a level in single precision, a hair under 1.05.
+    const std::tuple<int, std::string, double> levels[] = {
+        {1, "0 %", 200}, {2, "5 %", 210}, {3, "10.2 %", 221}, {6, "27.6 %", 256}};
+    for (const auto& [level, shown, damage] : levels) {
+        while (stone.CurrentLevel < level) {
+            Wallet().IncreaseOrb(stone.GetCost());
+            stone.Upgrade();
+        }
+        SCOPED_TRACE(level);
+        ASSERT_EQ(CardManager::Instance->GetSlasherClassLevel(), level);
+        EXPECT_EQ(stone.hitRatioText->Text(), shown);
+        EXPECT_EQ(support.OnSlashActionCompleted().SlashDamage, damage) << "at once";
+        support.SetSlasherDamage(200);
+        EXPECT_EQ(support.OnSlashActionCompleted().SlashDamage, damage) << "in the next wave";
     }
 }
 

@@ -11,6 +11,7 @@ struct SlashInfo {
     void Init() { IsAttributeAvailable = false; }
 
     double SlashDamage = 0;
+    // The slasher class's bonus on the wave's swipe damage.
     double SlashDamageFactor = 1;
     // This hit carries the attribute.
     bool IsAttributeAvailable = false;

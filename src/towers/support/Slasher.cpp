@@ -23,8 +23,9 @@ void Slasher::InitializeSlasher() {
     SupportSystemManager::Instance->UpdateSlasherHitCount(SlasherHitCount, maxHitCount, BarRatio(), IsSlasherBarFull);
 }
 
+// The slasher stone's bonus rides on every wave's swipe damage, so it is taken here and kept by SetDamage.
 void Slasher::UpdateSupportUnit() {
-    slashInfo.SlashDamageFactor = 1;
+    slashInfo.SlashDamageFactor = CardManager::Instance->GetSlasherClassDamageBonus();
     slashInfo.AttributreProb = metaManager::current->getSlasherSkillProbability(
         _SlasherType, CardManager::Instance->GetSlasherCardLevel(_SlasherType));
     SetDamage(WaveManager::Instance->GetCurrentSwipeDamage());
