@@ -235,4 +235,10 @@ void SdlWindow::Present() {
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// The leak checker's walk over the thread-local blocks of libraries loaded at run time crashes, in some builds, on a
+// block that a GL driver has left in a state it doesn't expect. Those blocks hold none of our memory.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
