@@ -1,6 +1,7 @@
 // A target T is a "visible text", an @ObjectName, or X,Y as fractions of the screen from its top left.
 #include "engine/scene/Input.h"
 #include "playtest/Command.h"
+#include "playtest/FullDisk.h"
 #include "playtest/LossyBackend.h"
 
 namespace Playtest {
@@ -75,14 +76,30 @@ const Command Restart("restart", [](Driver& driver, const Words& words) { driver
 const Command Crash("crash", [](Driver& driver, const Words& words) { driver.Restart(words.Number(0, 0), true); });
 
 // network on, network off, network lossy: the backend carries requests out, and every answer is lost until the game
-// stops.
+// stops. network loses REQUEST..., network drops REQUEST...: only the answers to those requests are lost, or they never
+// reach the backend, such as `network drops ConfirmPurchase`.
 const Command Network(
     "network",
     [](Driver& driver, const Words& words) {
         const std::string& state = words.Raw(0);
-        if (state != "on" && state != "off" && state != "lossy") throw Failure("on, off or lossy");
+        const bool chosen = state == "loses" || state == "drops";
+        if (state != "on" && state != "off" && state != "lossy" && !chosen)
+            throw Failure("on, off, lossy, loses or drops");
         driver.SetNetwork(state != "off");
         LossyBackend::LosesAnswers = state == "lossy";
+        LossyBackend::Loses.clear();
+        LossyBackend::Drops.clear();
+        for (std::size_t index = 1; chosen && index < words.Count(); ++index)
+            (state == "loses" ? LossyBackend::Loses : LossyBackend::Drops).insert(words.Raw(index));
+    },
+    Nothing);
+
+// disk full, disk fine: the profile's preferences refuse every write until the game stops, or take them again.
+const Command Disk(
+    "disk",
+    [](Driver&, const Words& words) {
+        if (words.Raw(0) != "full" && words.Raw(0) != "fine") throw Failure("full or fine");
+        FullDisk::IsFull = words.Raw(0) == "full";
     },
     Nothing);
 
