@@ -221,8 +221,9 @@ void Purchaser::Restore() {
 }
 
 // Its id stays in the journal, which is written with the save that holds what it granted, until the store has
-// forgotten the purchase: a store that offers it again is only told to forget it. A restored purchase's gems and
-// copper are left to the balances read afterwards, as the backend may have credited them before they were last read.
+// forgotten the purchase: a store that offers it again is only told to forget it. The store is told so only once that
+// save is stored; until then the purchase is offered again. A restored purchase's gems and copper are left to the
+// balances read afterwards, as the backend may have credited them before they were last read.
 Purchaser::Delivery Purchaser::Deliver(const StorePurchase& purchase, bool restored) {
     const ConsumableItem* item = FindItem(purchase.ProductId);
     SaveLoadManager& saves = *SaveLoadManager::Instance;
@@ -240,8 +241,13 @@ Purchaser::Delivery Purchaser::Deliver(const StorePurchase& purchase, bool resto
         }
         mGranted.push_back(purchase.Id);
         StoreJournal();
-        saves.ForceSave();
         Log::Info(fmt::format("Purchase granted: '{}'", item->StoreId));
+    }
+    saves.ForceSave();
+    if (!saves.IsStored()) {
+        Log::Warning(fmt::format("Purchase not confirmed, as its save isn't stored: '{}'", item->StoreId));
+        mRestoreDue = true;
+        return isNew ? Delivery::Granted : Delivery::GrantedBefore;
     }
     Platform::Get<Platform::AppStore>().Confirm(purchase.Id, [this, id = purchase.Id] {
         std::erase(mGranted, id);
