@@ -77,7 +77,8 @@ Routine Purchaser::InitializePurchasing() {
     }
     while (true) {
         co_await RealSeconds(CheckSeconds);
-        if (!mRestoreDue || !MayGrant()) continue;
+        // A granted purchase is looked for until the store has forgotten it, which its confirm tells.
+        if ((!mRestoreDue && mGranted.empty()) || !MayGrant()) continue;
         Restore();
         co_await RealSeconds(RetrySeconds);
     }
