@@ -39,7 +39,8 @@ public:
     void SetSaveGameData(const std::string& saveDataJsonStr);
     void DeleteSaveGameData();
     void LoadCloudSaveProcedure();
-    void CloudSaveConfirmResult(bool result, const SaveData& saveData);
+    void CloudSaveConfirmResult(bool result, const SaveData& saveData,
+                                const std::vector<std::string>& grantedPurchases = {});
 
     // With `useTransaction`, a change that fails is queued in the save; without, it is one from that queue.
     void CurrencyAdd(CurrencyType currencyType, int amount, Result result, bool useTransaction);

@@ -268,6 +268,11 @@ Purchaser::Delivery Purchaser::Deliver(const StorePurchase& purchase, bool resto
     return isNew ? Delivery::Granted : Delivery::GrantedBefore;
 }
 
+void Purchaser::TakeOverGranted(std::vector<std::string> ids) {
+    mGranted = std::move(ids);
+    StoreJournal();
+}
+
 void Purchaser::StoreJournal() const {
     SaveLoadManager::Instance->StoreWithNextSave(
         JournalKey, mGranted.empty() ? std::nullopt : std::optional(Record::Write(GrantedJournal{mGranted})));

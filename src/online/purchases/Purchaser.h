@@ -49,6 +49,10 @@ public:
     void UpdateConsumablePack(const std::string& storeId, PlayfabPack pack);
     static PackType GetPackType(const std::string& storeId);
     static std::string CurrencySymbolFixer(std::string text);
+    // The purchases that the save holds granted and the store may still offer; a cloud copy carries them.
+    const std::vector<std::string>& GrantedIds() const { return mGranted; }
+    // For a cloud copy that is taken over: what it holds granted is all that this save will.
+    void TakeOverGranted(std::vector<std::string> ids);
 
     void OnInitialized(const std::vector<Platform::StoreProduct>& products);
     static void OnInitializeFailed(const std::string& reason);

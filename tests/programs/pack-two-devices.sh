@@ -1,0 +1,68 @@
+# A pack whose confirm never got through is granted once on the device that bought it, and a second device that takes
+# its cloud copy over only confirms it, on a real server.
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'kill $server 2>/dev/null; rm -rf "$work"' EXIT
+export no_proxy='*'
+
+"$build/plomwick-server" --listen 127.0.0.1:0 --data "$work/data" >"$work/out" &
+server=$!
+for _ in $(seq 200); do grep -qs Listening "$work/out" && break; sleep 0.05; done
+address=$(sed 's/^Listening on //' "$work/out")
+cp -r "$(dirname "$0")/../scenarios/saves" "$work"
+
+# Plays the script on the standard input on a new device, which has the first one's identity if there is one.
+play() {
+    mkdir "$work/$1"
+    echo "{\"backendServer\": \"$address\", \"balanceServer\": \"$address\"}" >"$work/$1/settings.json"
+    [ "$1" = first ] || cp "$work/first/social-identity" "$work/$1"
+    cat >"$work/$1.play"
+    "$build/playtest" "$work/$1.play" --profile "$work/$1"
+}
+
+play first <<END
+wait 2
+save onboarded.json store-open.json before-first-upload.json
+wait 2
+held 3
+network drops ConfirmPurchase
+tap @StoreButton
+see "Frosty Friends"
+tap @BuyPack2
+tap "Confirm"
+wait 3
+tap @Close
+held 15
+tap @Settings
+tap "Facebook Login"
+tap "Confirm"
+see "Facebook account linked successfully." 3
+tap "OK"
+see "Facebook Connected"
+tap "OK"
+slash until stage 9 200
+wait 1
+held 15
+pending 1
+END
+
+play second <<END
+wait 2
+save onboarded.json
+wait 2
+tap @Settings
+tap "Facebook Login"
+tap "Confirm"
+see "Cloud Save" 3
+tap "Load cloud"
+wait 3
+stage 9
+wait 20
+held 15
+pending 0
+restart
+wait 20
+held 15
+agree
+END
