@@ -76,21 +76,21 @@ const Command Restart("restart", [](Driver& driver, const Words& words) { driver
 const Command Crash("crash", [](Driver& driver, const Words& words) { driver.Restart(words.Number(0, 0), true); });
 
 // network on, network off, network lossy: the backend carries requests out, and every answer is lost until the game
-// stops. network loses REQUEST..., network drops REQUEST...: only the answers to those requests are lost, or they never
-// reach the backend, such as `network drops ConfirmPurchase`.
+// stops. network loses|drops|holds REQUEST...: only the answers to those requests are lost, or the requests never reach
+// the backend, or their answers wait for the next network line, such as `network drops ConfirmPurchase`.
 const Command Network(
     "network",
     [](Driver& driver, const Words& words) {
         const std::string& state = words.Raw(0);
-        const bool chosen = state == "loses" || state == "drops";
-        if (state != "on" && state != "off" && state != "lossy" && !chosen)
-            throw Failure("on, off, lossy, loses or drops");
+        const std::map<std::string, std::set<std::string>*> chosen = {
+            {"loses", &LossyBackend::Loses}, {"drops", &LossyBackend::Drops}, {"holds", &LossyBackend::Holds}};
+        if (state != "on" && state != "off" && state != "lossy" && !chosen.contains(state))
+            throw Failure("on, off, lossy, loses, drops or holds");
         driver.SetNetwork(state != "off");
         LossyBackend::LosesAnswers = state == "lossy";
-        LossyBackend::Loses.clear();
-        LossyBackend::Drops.clear();
-        for (std::size_t index = 1; chosen && index < words.Count(); ++index)
-            (state == "loses" ? LossyBackend::Loses : LossyBackend::Drops).insert(words.Raw(index));
+        for (const auto& [name, requests] : chosen) requests->clear();
+        for (std::size_t index = 1; chosen.contains(state) && index < words.Count(); ++index)
+            chosen.at(state)->insert(words.Raw(index));
     },
     Nothing);
 

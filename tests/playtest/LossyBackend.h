@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <memory>
 #include <set>
 
@@ -10,7 +11,7 @@ namespace Playtest {
 
 // The game's backend, behind a line that can lose every answer, or those of chosen requests: requests are still carried
 // out, and then each ends as if it had timed out. A chosen request can also be dropped on the way, and then it times
-// out without having been carried out.
+// out without having been carried out, or its answer can be held back until it is let go.
 class LossyBackend : public Platform::Backend {
     static Platform::BackendError TimedOut() {
         return {Platform::BackendError::ServiceUnavailable, "Timeout was reached", true};
@@ -19,11 +20,17 @@ class LossyBackend : public Platform::Backend {
     template <class Answer>
     static auto Losing(const char* request, Answer answer, Failed failed) {
         return [request, answer = std::move(answer), failed](const auto&... result) {
-            if (!LosesAnswers && !Loses.contains(request)) {
-                if (answer) answer(result...);
-            } else if (failed) {
-                failed(TimedOut());
-            }
+            const auto deliver = [=] {
+                if (!LosesAnswers && !Loses.contains(request)) {
+                    if (answer) answer(result...);
+                } else if (failed) {
+                    failed(TimedOut());
+                }
+            };
+            if (Holds.contains(request))
+                Held.emplace_back(request, deliver);
+            else
+                deliver();
         };
     }
     // Whether the request is dropped; its failure comes in a later frame all the same.
@@ -40,9 +47,21 @@ public:
 
     static inline bool LosesAnswers = false;
     // By the name of the request's function, such as "GetBalances".
-    static inline std::set<std::string> Loses, Drops;
+    static inline std::set<std::string> Loses, Drops, Holds;
 
-    void Poll() override { mReal->Poll(); }
+    // Answers that are no longer held come in order.
+    void Poll() override {
+        mReal->Poll();
+        for (auto answer = Held.begin(); answer != Held.end();) {
+            if (Holds.contains(answer->first)) {
+                ++answer;
+                continue;
+            }
+            const std::function<void()> deliver = std::move(answer->second);
+            answer = Held.erase(answer);
+            deliver();
+        }
+    }
     bool IsLoggedIn() const override { return mReal->IsLoggedIn(); }
     std::string HashOfDevice(DeviceKind kind, const std::string& id) const override {
         return mReal->HashOfDevice(kind, id);
@@ -112,6 +131,7 @@ public:
     }
 
 private:
+    static inline std::list<std::pair<std::string, std::function<void()>>> Held;
     std::unique_ptr<Platform::Backend> mReal;
 };
 

@@ -1,5 +1,6 @@
 # A pack whose confirm never got through is granted once on the device that bought it, and a second device that takes
-# its cloud copy over only confirms it, on a real server.
+# its cloud copy over only confirms it, on a real server. A third device buys a pack whose answer comes while the copy
+# is offered to it, and finds it in the copy that it loads.
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
@@ -64,5 +65,33 @@ pending 0
 restart
 wait 20
 held 15
+agree
+END
+
+play third <<END
+wait 2
+save onboarded.json store-open.json
+wait 2
+held 3
+network holds LinkDevice CreditPurchase
+tap @Settings
+tap "Facebook Login"
+tap "Confirm"
+wait 1
+tap @Close
+tap @StoreButton
+see "Starter Pack"
+tap @BuyPack1
+tap "Confirm"
+wait 1
+network holds CreditPurchase
+see "Cloud Save" 3
+network on
+wait 2
+tap "Load cloud"
+wait 20
+stage 9
+held 27
+pending 0
 agree
 END

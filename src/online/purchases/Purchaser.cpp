@@ -200,13 +200,17 @@ void Purchaser::CallBuyCallback(bool result, const ConsumableItem* item, const s
     TransactionPopup::Instance->Close();
 }
 
-// Not while the save can't take what is granted, nor while a cloud copy may still replace it.
 bool Purchaser::MayGrant() const {
+    return !mBuyActive && !mRestoring && PlayfabManager::Instance && PlayfabManager::Instance->IsReady() &&
+           SaveTakesGrants();
+}
+
+// Not while the save can't take what is granted, nor while a cloud copy may still replace it.
+bool Purchaser::SaveTakesGrants() {
     const SaveLoadManager& saves = *SaveLoadManager::Instance;
     const bool asksForCloudCopy =
         CloudSaveConfirmationUI::Instance && CloudSaveConfirmationUI::Instance->CanvasParent->IsShown();
-    return !mBuyActive && !mRestoring && PlayfabManager::Instance && PlayfabManager::Instance->IsReady() &&
-           !saves.IsSavingLocked() && !saves.IsTakingOverCloudSave() && !asksForCloudCopy;
+    return !saves.IsSavingLocked() && !saves.IsTakingOverCloudSave() && !asksForCloudCopy;
 }
 
 // A granted purchase that the store no longer offers was confirmed, though the answer may have been lost.
@@ -238,7 +242,7 @@ void Purchaser::Restore() {
 Purchaser::Delivery Purchaser::Deliver(const StorePurchase& purchase, bool restored) {
     const ConsumableItem* item = FindItem(purchase.ProductId);
     SaveLoadManager& saves = *SaveLoadManager::Instance;
-    if (!item || !item->IsFilled() || saves.IsSavingLocked() || saves.IsTakingOverCloudSave()) {
+    if (!item || !item->IsFilled() || !SaveTakesGrants()) {
         mRestoreDue = true;
         return Delivery::Later;
     }

@@ -70,6 +70,7 @@ private:
     void BuyFailed(const std::string& errorInfo, const std::string& extraInfo = {});
     void CallBuyCallback(bool result, const ConsumableItem* item, const std::string& info);
     bool MayGrant() const;
+    static bool SaveTakesGrants();
     void Restore();
     enum class Delivery { Granted, GrantedBefore, Later };
     Delivery Deliver(const Platform::StorePurchase& purchase, bool restored);
