@@ -1,26 +1,7 @@
 # A pack whose confirm never got through is granted once on the device that bought it, and a second device that takes
 # its cloud copy over only confirms it, on a real server. A third device buys a pack whose answer comes while the copy
 # is offered to it, and finds it in the copy that it loads.
-set -euo pipefail
-build=$1
-work=$(mktemp -d)
-trap 'kill $server 2>/dev/null; rm -rf "$work"' EXIT
-export no_proxy='*'
-
-"$build/plomwick-server" --listen 127.0.0.1:0 --data "$work/data" >"$work/out" &
-server=$!
-for _ in $(seq 200); do grep -qs Listening "$work/out" && break; sleep 0.05; done
-address=$(sed 's/^Listening on //' "$work/out")
-cp -r "$(dirname "$0")/../scenarios/saves" "$work"
-
-# Plays the script on the standard input on a new device, which has the first one's identity if there is one.
-play() {
-    mkdir "$work/$1"
-    echo "{\"backendServer\": \"$address\", \"balanceServer\": \"$address\"}" >"$work/$1/settings.json"
-    [ "$1" = first ] || cp "$work/first/social-identity" "$work/$1"
-    cat >"$work/$1.play"
-    "$build/playtest" "$work/$1.play" --profile "$work/$1"
-}
+. "$(dirname "$0")/devices.bash"
 
 play first <<END
 wait 2
