@@ -143,11 +143,7 @@ void PlayfabManager::ResumeAccount() {
         GetCatalogBundleItems();
         return;
     }
-    TransactionManager::ApplyOffline([this] {
-        GetCurrencies([this](bool read) {
-            if (read) GetCatalogBundleItems();
-        });
-    });
+    TransactionManager::ApplyOffline([this] { GetCurrenciesUntilRead([this] { GetCatalogBundleItems(); }); });
 }
 
 void PlayfabManager::GiveDefaultCurrencies() {

@@ -47,6 +47,8 @@ public:
     void CurrencySubtract(CurrencyType currencyType, int amount, Result result, bool useTransaction);
     // The backend's balances replace the wallet's.
     void GetCurrencies(Result onSynchCompleted);
+    // The same, made again a while after each read that fails, until one gets through.
+    void GetCurrenciesUntilRead(std::function<void()> then);
     static void FixGem(int gem);
     static void FixCopper(int copper);
     static void ResetCurrencies();
@@ -69,6 +71,7 @@ private:
     // An account is new only until its first write, so that write must be its opening balances.
     bool MayWrite() const { return IsLoggedIn() && !mIsNewPlayer; }
     Routine InitRoutine();
+    Routine ReadCurrencies(std::function<void()> then);
     Routine RecoveryRoutine();
     void LoginWithDeviceId();
     void LoginRequest(Platform::DeviceKind kind);

@@ -9,6 +9,9 @@ namespace VarnikTowerDefence {
 
 namespace {
 
+// Real seconds.
+constexpr float RereadSeconds = 10;
+
 // Queues what would lift the backend's balance to zero.
 void FixBalance(int balance, int queued, TransactionType addition, const char* line) {
     const int missing = SaturatingSubtract(0, SaturatingAdd(balance, queued));
@@ -66,6 +69,20 @@ void PlayfabManager::GetCurrencies(Result onSynchCompleted) {
             HandleError(error, "Get currencies.");
             if (onSynchCompleted) onSynchCompleted(false);
         });
+}
+
+void PlayfabManager::GetCurrenciesUntilRead(std::function<void()> then) {
+    StartRoutine(ReadCurrencies(std::move(then)));
+}
+
+Routine PlayfabManager::ReadCurrencies(std::function<void()> then) {
+    for (const auto read = std::make_shared<std::optional<bool>>(); !read->value_or(false);) {
+        read->reset();
+        GetCurrencies([read](bool done) { *read = done; });
+        while (!read->has_value()) co_await NextFrame();
+        if (!**read) co_await RealSeconds(RereadSeconds);
+    }
+    if (then) then();
 }
 
 void PlayfabManager::FixGem(int gem) {

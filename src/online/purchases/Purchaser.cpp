@@ -84,16 +84,6 @@ Routine Purchaser::InitializePurchasing() {
     }
 }
 
-// The late purchase's gems and copper are only on the backend until a read of the balances gets through.
-Routine Purchaser::ReadBalances() {
-    const auto read = std::make_shared<bool>(false);
-    while (!*read) {
-        if (PlayfabManager::Instance && PlayfabManager::Instance->IsReady())
-            PlayfabManager::Instance->GetCurrencies([read](bool done) { *read |= done; });
-        co_await RealSeconds(RetrySeconds);
-    }
-}
-
 void Purchaser::OnInitialized(const std::vector<StoreProduct>& products) {
     mProducts = products;
     for (const StoreProduct& product : products) {
@@ -231,7 +221,8 @@ void Purchaser::Restore() {
                 return std::ranges::find(*offered, id) == offered->end();
             };
             if (settled && std::erase_if(mGranted, confirmed) > 0) StoreJournal();
-            if (*granted) StartRoutine(ReadBalances());
+            // Their gems and copper are only on the backend until a read of the balances gets through.
+            if (*granted) PlayfabManager::Instance->GetCurrenciesUntilRead({});
         });
 }
 

@@ -64,7 +64,6 @@ public:
 private:
     void PreInit();
     Routine InitializePurchasing();
-    Routine ReadBalances();
     ConsumableItem* FindItem(const std::string& storeId);
     void BuyProductID(const std::string& storeId);
     void BuyFailed(const std::string& errorInfo, const std::string& extraInfo = {});
