@@ -67,11 +67,15 @@ public:
     void OnFrame() override;
 
 private:
+    // Real seconds between reads whose answers were lost.
+    static constexpr float RereadSeconds = 10;
+
     static bool IsLoggedIn();
     // An account is new only until its first write, so that write must be its opening balances.
     bool MayWrite() const { return IsLoggedIn() && !mIsNewPlayer; }
     Routine InitRoutine();
     Routine ReadCurrencies(std::function<void()> then);
+    Routine ReadCatalogueLater();
     Routine RecoveryRoutine();
     void LoginWithDeviceId();
     void LoginRequest(Platform::DeviceKind kind);

@@ -9,9 +9,6 @@ namespace VarnikTowerDefence {
 
 namespace {
 
-// Real seconds.
-constexpr float RereadSeconds = 10;
-
 // Queues what would lift the backend's balance to zero.
 void FixBalance(int balance, int queued, TransactionType addition, const char* line) {
     const int missing = SaturatingSubtract(0, SaturatingAdd(balance, queued));
