@@ -152,6 +152,18 @@ TEST_F(Absence, SurvivesQuittingBeforeStartUpHasComparedIt) {
     EXPECT_EQ(SecondsCounted(), 1000);
 }
 
+TEST_F(Absence, IsCountedFromTheLatestTimeSeenSoThatAClockSetBackCreatesNone) {
+    constexpr double Day = 86'400, Hour = 3600;
+    Scene::Quit();
+    DieAndLaunchAfter(-Day);
+    EXPECT_EQ(SecondsCounted(), 0);
+    mPlatform.Time.Advance(Hour);
+    Step();
+    Scene::Quit();
+    DieAndLaunchAfter(Day);
+    EXPECT_NEAR(SecondsCounted(), Hour, 2);
+}
+
 TEST_F(Absence, AnUnreadableTimeIsNoAbsence) {
     Scene::Pause();
     mPlatform.Stored.Set("DateSaveStr", "12 o'clock");
