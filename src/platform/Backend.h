@@ -10,7 +10,7 @@ namespace Platform {
 
 struct BackendError {
     static constexpr int InvalidParams = 1000, AccountNotFound = 1001, NotAuthenticated = 1074,
-                         InvalidSessionTicket = 1100, ServiceUnavailable = 1123;
+                         InvalidSessionTicket = 1100, ServiceUnavailable = 1123, PurchasePending = 1300;
 
     // The code's name, or its number if it has none.
     std::string CodeName() const;
@@ -83,7 +83,8 @@ public:
                              Failed failed) = 0;
     virtual void SubtractCurrency(const std::string& changeId, const std::string& code, int amount, Done done,
                                   Failed failed) = 0;
-    // The purchase is also kept, in order, among the pending ones until it is confirmed.
+    // The purchase is also kept, in order, among the pending ones until it is confirmed. While one of a product is
+    // kept, a purchase of it with another id is refused with PurchasePending.
     virtual void CreditPurchase(const std::string& purchaseId, const std::string& itemId, Done done, Failed failed) = 0;
     virtual void GetPendingPurchases(Reply<std::vector<CreditedPurchase>> reply, Failed failed) = 0;
     virtual void ConfirmPurchase(const std::string& purchaseId, Done done, Failed failed) = 0;

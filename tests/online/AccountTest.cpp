@@ -424,6 +424,35 @@ TEST_F(Account, APurchaseWhoseAnswerNeverCameIsGrantedOnceAtTheNextStart) {
     EXPECT_FALSE(mPlatform.Stored.Has(Purchaser::JournalKey));
 }
 
+// Whatever the game's buttons do: the store refuses while it is in doubt itself, and the backend while it keeps the
+// first purchase pending. The first arrives once.
+TEST_F(Account, APackThatMayStillArriveIsNotSoldAgain) {
+    LaunchSettled();
+    std::vector<std::string> ends;
+    const auto buy = [&] {
+        Purchaser::Instance->BuyConsumable("pack_1", [&ends](bool bought, const ConsumableItem*, const auto& info) {
+            ends.push_back(bought ? "bought" : info);
+        });
+        Pass(0.5);
+        if (GameObject* sheet = Scene::Find("StandInSheet")) Tap(sheet->GetAllInChildren<Button>().back());
+        Pass(1);
+    };
+    mLine->Condition = Line::State::LosesAnswers;
+    buy();
+    EXPECT_EQ(PackOfferManager::StateOf(PackType::pack_1), PackState::MayArrive);
+    buy();
+    mLine->Condition = Line::State::Sound;
+    Platform::Install<Platform::AppStore>(std::make_unique<Services::PretendAppStore>());
+    buy();
+    EXPECT_EQ(ends, (std::vector<std::string>{"", "Purchase failed: ExistingPurchasePending",
+                                              "Purchase failed: ExistingPurchasePending"}));
+    EXPECT_EQ(BackendGems(), 400);
+    ASSERT_TRUE(PassUntil([] { return !Saved().PackDat.PurchasedPacks.empty(); }, 30));
+    Pass(1);
+    EXPECT_EQ(Wallet().Gem(), 400);
+    EXPECT_EQ(Ask("pendingPurchases")["purchases"].Size(), 0U);
+}
+
 TEST_F(Account, OffersPreferTheLatestPacksThatAreNotBoughtAndRestBetweenPeriods) {
     LaunchSettled();
     PackOfferManager& offers = *PackOfferManager::Instance;
