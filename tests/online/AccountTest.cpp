@@ -311,7 +311,8 @@ TEST_F(Account, JoiningAnAccountRightAfterALateFirstLoginDoesNotDoubleItsGems) {
     mPlatform.Facts.Reach = Reachability::LocalNetwork;
     ASSERT_TRUE(PassUntil([] { return PlayfabManager::Instance->IsAuthenticated(); }, 10));
     PlayfabFacebook::Instance().LoginWithFacebookProcedure();
-    Pass(1);
+    // The join waits for the first login to have settled the account.
+    ASSERT_TRUE(PassUntil([] { return CloudSaveConfirmationUI::Instance->CanvasParent->IsActive(); }, 30));
     Tap(CloudSaveConfirmationUI::Instance->ConfirmButton);
     Pass(30);
     EXPECT_EQ(Wallet().Gem(), 100);
