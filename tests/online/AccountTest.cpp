@@ -364,6 +364,24 @@ TEST_F(Account, AFailedDeviceLinkLeavesTheGameInItsOwnAccount) {
     }
 }
 
+// As after a game that died while its link to another account went through.
+TEST_F(Account, ChangesOfOneAccountAreNotSentToAnotherThatTheDeviceIsFoundIn) {
+    const std::string other = LogIn("other-device");
+    Call("addCurrency", other, R"({"changeId":"a","code":"GM","amount":500})");
+    LaunchSettled();
+    mLine->Only = "subtractCurrency";
+    mLine->Condition = Line::State::LosesAnswers;
+    Wallet().DecreaseGem(7);
+    mPlatform.Facts.Reach = Reachability::None;
+    Wallet().DecreaseGem(5);
+    Pass(1);
+    mPlatform.Facts.Reach = Reachability::LocalNetwork;
+    Call("linkDevice", other, R"({"kind":"android","deviceId":"headless-device"})");
+    Relaunch();
+    EXPECT_EQ(Call("getBalances", other, "{}")["balances"]["GM"].AsInt(), 500);
+    EXPECT_EQ(Wallet().Gem(), 500);
+}
+
 TEST_F(Account, AFailedDeviceLinkRightAfterALateFirstLoginStillGivesTheStartingGems) {
     Platform::Install<Platform::SocialLogin>(std::make_unique<KnownIdentity>());
     Call("linkSocial", LogIn("other-device"), R"({"token":"identity"})");
