@@ -1,16 +1,6 @@
 # Devices that set out to join the account of a social identity, on a real server whose answers are lost or late: each
 # ends in the account that it believes it is in, with that account's gems and game.
-set -euo pipefail
-build=$1
-work=$(mktemp -d)
-trap 'kill $server 2>/dev/null; rm -rf "$work"' EXIT
-export no_proxy='*'
-
-"$build/plomwick-server" --listen 127.0.0.1:0 --data "$work/data" >"$work/out" &
-server=$!
-for _ in $(seq 200); do grep -qs Listening "$work/out" && break; sleep 0.05; done
-address=$(sed 's/^Listening on //' "$work/out")
-cp -r "$(dirname "$0")/../scenarios/saves" "$work"
+. "$(dirname "$0")/server.bash" "$1"
 
 # play DEVICE [IDENTITY]: plays the standard input on that device, made on its first use. With IDENTITY, it is the
 # player whose social identity that other device holds.
@@ -25,7 +15,6 @@ play() {
 
 # The stage of the cloud copy in the account of that device's social identity.
 cloud_stage() {
-    call() { curl -sf -H 'Content-Type: application/json' -H "X-Session-Ticket: ${ticket:-}" -d "$2" "$address/api/$1"; }
     local ticket
     ticket=$(call loginWithSocial "{\"token\":\"$(cat "$work/$1/social-identity")\"}" |
         sed 's/.*"ticket":"\([0-9a-f]*\)".*/\1/')
@@ -33,27 +22,7 @@ cloud_stage() {
 }
 
 # The social identity's account: 675 gems and a game at stage 9.
-play owner <<END
-wait 2
-save onboarded.json store-open.json before-first-upload.json
-wait 2
-tap @StoreButton
-wait 1
-tap @BuyGems2
-tap "Confirm"
-wait 1
-tap @Close
-tap @Settings
-tap "Facebook Login"
-tap "Confirm"
-see "Facebook account linked successfully." 3
-tap "OK"
-tap "OK"
-slash until stage 9 200
-wait 1
-wallet 675 50
-agree
-END
+play owner <"$(dirname "$0")/linked-player.play"
 [ "$(cloud_stage owner)" = 9 ]
 
 # The link's answer is lost, and the game quits before its link back has left.
