@@ -70,9 +70,15 @@ public:
                                  Reply<LoginResult> reply, Failed failed) = 0;
     virtual void LoginWithSocial(const std::string& token, Reply<LoginResult> reply, Failed failed) = 0;
     // Both take the identity away from any other account. A device link that fails returns the client to the account
-    // of its last login with a device, and with it every request that hasn't left yet.
+    // of its last login with a device, and with it every request that hasn't left yet; one that succeeds keeps the
+    // client in the account that it joined, which is the device's own from then on.
     virtual void LinkDevice(DeviceKind kind, const std::string& deviceId, const std::string& model, Done done,
                             Failed failed) = 0;
+    // The account that the client is in, as a text that a later run may hand to LinkDeviceWith. Empty while logged out.
+    virtual std::string Ticket() const = 0;
+    // Links the device to the account of that ticket, without a login.
+    virtual void LinkDeviceWith(const std::string& ticket, DeviceKind kind, const std::string& deviceId,
+                                const std::string& model, Done done, Failed failed) = 0;
     virtual void LinkSocial(const std::string& token, Done done, Failed failed) = 0;
 
     virtual void WriteUserData(const UserData& data, Done done, Failed failed) = 0;

@@ -311,7 +311,8 @@ TEST_F(Account, JoiningAnAccountRightAfterALateFirstLoginDoesNotDoubleItsGems) {
     mPlatform.Facts.Reach = Reachability::LocalNetwork;
     ASSERT_TRUE(PassUntil([] { return PlayfabManager::Instance->IsAuthenticated(); }, 10));
     PlayfabFacebook::Instance().LoginWithFacebookProcedure();
-    Pass(1);
+    // The join waits for the first login to have settled the account.
+    ASSERT_TRUE(PassUntil([] { return CloudSaveConfirmationUI::Instance->CanvasParent->IsActive(); }, 30));
     Tap(CloudSaveConfirmationUI::Instance->ConfirmButton);
     Pass(30);
     EXPECT_EQ(Wallet().Gem(), 100);
@@ -361,6 +362,24 @@ TEST_F(Account, AFailedDeviceLinkLeavesTheGameInItsOwnAccount) {
         EXPECT_EQ(BackendGems(), expected) << static_cast<int>(failure);
         EXPECT_EQ(Call("getBalances", other, "{}")["balances"]["GM"].AsInt(), 500);
     }
+}
+
+// As after a game that died while its link to another account went through.
+TEST_F(Account, ChangesOfOneAccountAreNotSentToAnotherThatTheDeviceIsFoundIn) {
+    const std::string other = LogIn("other-device");
+    Call("addCurrency", other, R"({"changeId":"a","code":"GM","amount":500})");
+    LaunchSettled();
+    mLine->Only = "subtractCurrency";
+    mLine->Condition = Line::State::LosesAnswers;
+    Wallet().DecreaseGem(7);
+    mPlatform.Facts.Reach = Reachability::None;
+    Wallet().DecreaseGem(5);
+    Pass(1);
+    mPlatform.Facts.Reach = Reachability::LocalNetwork;
+    Call("linkDevice", other, R"({"kind":"android","deviceId":"headless-device"})");
+    Relaunch();
+    EXPECT_EQ(Call("getBalances", other, "{}")["balances"]["GM"].AsInt(), 500);
+    EXPECT_EQ(Wallet().Gem(), 500);
 }
 
 TEST_F(Account, AFailedDeviceLinkRightAfterALateFirstLoginStillGivesTheStartingGems) {

@@ -52,6 +52,11 @@ public:
                     Failed failed) override {
         mReal->LinkDevice(kind, id, model, Losing(std::move(done), failed), failed);
     }
+    std::string Ticket() const override { return mReal->Ticket(); }
+    void LinkDeviceWith(const std::string& ticket, DeviceKind kind, const std::string& id, const std::string& model,
+                        Done done, Failed failed) override {
+        mReal->LinkDeviceWith(ticket, kind, id, model, Losing(std::move(done), failed), failed);
+    }
     void LinkSocial(const std::string& token, Done done, Failed failed) override {
         mReal->LinkSocial(token, Losing(std::move(done), failed), failed);
     }
