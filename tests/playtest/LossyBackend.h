@@ -5,13 +5,16 @@
 #include <set>
 
 #include "platform/Backend.h"
+#include "platform/Headless.h"
+#include "platform/Registry.h"
 #include "platform/Replies.h"
 
 namespace Playtest {
 
 // The game's backend, behind a line that can lose every answer, or those of chosen requests: requests are still carried
-// out, and then each ends as if it had timed out. A chosen request can also be dropped on the way, and then it times
-// out without having been carried out, or its answer can be held back until it is let go.
+// out, and then each ends as if it had timed out. A line that breaks loses one answer, and then the network is gone. A
+// chosen request can also be dropped on the way, and then it times out without having been carried out, or its answer
+// can be held back until it is let go.
 class LossyBackend : public Platform::Backend {
     static Platform::BackendError TimedOut() {
         return {Platform::BackendError::ServiceUnavailable, "Timeout was reached", true};
@@ -23,9 +26,14 @@ class LossyBackend : public Platform::Backend {
             const auto deliver = [=] {
                 if (!LosesAnswers && !Loses.contains(request)) {
                     if (answer) answer(result...);
-                } else if (failed) {
-                    failed(TimedOut());
+                    return;
                 }
+                if (std::exchange(Breaks, false)) {
+                    LosesAnswers = false;
+                    dynamic_cast<Platform::HeadlessDevice&>(Platform::Get<Platform::Device>()).Reach =
+                        Platform::Reachability::None;
+                }
+                if (failed) failed(TimedOut());
             };
             if (Holds.contains(request))
                 Held.emplace_back(request, deliver);
@@ -45,7 +53,7 @@ public:
 
     explicit LossyBackend(std::unique_ptr<Platform::Backend> real) : mReal(std::move(real)) {}
 
-    static inline bool LosesAnswers = false;
+    static inline bool LosesAnswers = false, Breaks = false;
     // By the name of the request's function, such as "GetBalances".
     static inline std::set<std::string> Loses, Drops, Holds;
 
@@ -80,6 +88,12 @@ public:
                     Failed failed) override {
         if (Dropping("LinkDevice", failed)) return;
         mReal->LinkDevice(kind, id, model, Losing("LinkDevice", std::move(done), failed), failed);
+    }
+    std::string Ticket() const override { return mReal->Ticket(); }
+    void LinkDeviceWith(const std::string& ticket, DeviceKind kind, const std::string& id, const std::string& model,
+                        Done done, Failed failed) override {
+        if (Dropping("LinkDeviceWith", failed)) return;
+        mReal->LinkDeviceWith(ticket, kind, id, model, Losing("LinkDeviceWith", std::move(done), failed), failed);
     }
     void LinkSocial(const std::string& token, Done done, Failed failed) override {
         if (Dropping("LinkSocial", failed)) return;

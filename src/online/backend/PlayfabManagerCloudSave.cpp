@@ -60,7 +60,10 @@ void PlayfabManager::CloudSaveConfirmResult(bool result, const SaveData& saveDat
     TransactionManager::ForgetUnanswered();
     // Purchases that the copy holds granted may still be offered by the store, and are then only confirmed.
     if (Purchaser::Instance) Purchaser::Instance->TakeOverGranted(grantedPurchases);
-    saves.SetCloudSaveData(saveData);
+    SaveData taken = saveData;
+    // The account that it was read from, whichever its writer was in last.
+    taken.Player.PlayfabId = saves.SaveData()->Player.PlayfabId;
+    saves.SetCloudSaveData(std::move(taken));
     GetCurrencies([](bool) { Utility::RestartScene(false); });
 }
 
