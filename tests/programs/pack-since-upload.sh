@@ -1,0 +1,46 @@
+# A pack bought after the last cloud copy went up, and confirmed at once, is in the copy that a second device takes
+# over, on a real server.
+. "$(dirname "$0")/devices.bash"
+
+play first <<END
+wait 2
+save onboarded.json store-open.json before-first-upload.json
+wait 2
+tap @Settings
+tap "Facebook Login"
+tap "Confirm"
+see "Facebook account linked successfully." 3
+tap "OK"
+see "Facebook Connected"
+tap "OK"
+slash until stage 9 200
+wait 1
+held 3
+tap @StoreButton
+see "Frosty Friends"
+tap @BuyPack2
+tap "Confirm"
+wait 3
+gone "Transaction Failed!"
+tap @Close
+held 15
+wait 5
+pending 0
+END
+
+play second <<END
+wait 2
+save onboarded.json
+wait 2
+tap @Settings
+tap "Facebook Login"
+tap "Confirm"
+see "Cloud Save" 3
+tap "Load cloud"
+wait 3
+stage 9
+wait 20
+held 15
+pending 0
+agree
+END
