@@ -1,5 +1,6 @@
-# A pack bought after the last cloud copy went up, and confirmed at once, is in the copy that a second device takes
-# over, on a real server.
+# What a device did after its last cloud copy went up reaches a second device that takes the copy over, on a real
+# server: a pack that was bought and confirmed at once is in the copy, and gems spent since are read from the server
+# even when the first answer of that read is lost.
 . "$(dirname "$0")/devices.bash"
 
 play first <<END
@@ -26,6 +27,11 @@ tap @Close
 held 15
 wait 5
 pending 0
+tap @ItemsButton
+tap @item_periodic_damage
+tap @Accept
+wait 2
+agree
 END
 
 play second <<END
@@ -36,8 +42,10 @@ tap @Settings
 tap "Facebook Login"
 tap "Confirm"
 see "Cloud Save" 3
+network loses GetBalances
 tap "Load cloud"
 wait 3
+network on
 stage 9
 wait 20
 held 15
