@@ -106,6 +106,7 @@ void CoreGameController::StartCoreGame() {
     StageController::Instance->OnStagePassed.Subscribe(this, &CoreGameController::OnStagePassed);
     OnCoreGameAfterLoadInit.Raise();
     OnCoreGameAfterLoadLateInit.Raise();
+    ShowOwedSkipResult();
 
     if (!IsFakeSession()) StartRoutine(WaveStartRoutine());
     AudioManager::Instance->PlayBackgroundMusic(BackgroundMusicType::InGame);
