@@ -9,6 +9,7 @@
 #include "platform/Files.h"
 #include "platform/Preferences.h"
 #include "platform/Registry.h"
+#include "world/lands/MapManager.h"
 
 namespace VarnikTowerDefence {
 namespace {
@@ -167,6 +168,7 @@ void SaveLoadManager::SetCloudSaveData(MainDocument data) {
     mSaveData->OfflineCurrency = {};
     mHoldsCloudUpload = false;
     mExtraKeys[CoreGameController::PendingOrbsKey] = std::nullopt;
+    mExtraKeys[MapManager::PendingConquestKey] = std::nullopt;
     Save();
 }
 
