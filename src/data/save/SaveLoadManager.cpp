@@ -164,8 +164,12 @@ void SaveLoadManager::SetCloudSaveData(MainDocument data) {
     mDeviceWriter = {};
     mSaveData = std::move(data);
     mSaveData->LoadCloudSave = false;
-    // What the other device queued may have reached the backend since, and the balances come from there anyway.
+    // What the other device queued may have reached the backend since, and the balances come from there anyway. So
+    // may the gems and copper that it owed.
     mSaveData->OfflineCurrency = {};
+    std::erase_if(mSaveData->OwedRewards, [](const OwedRewardData& owed) {
+        return owed.Currency == CurrencyType::Gem || owed.Currency == CurrencyType::Copper;
+    });
     mHoldsCloudUpload = false;
     mExtraKeys[CoreGameController::PendingOrbsKey] = std::nullopt;
     mExtraKeys[MapManager::PendingConquestKey] = std::nullopt;
