@@ -25,6 +25,8 @@ public:
     using Paid = std::function<void(const StorePurchase&)>;
     // The reason of a purchase whose outcome isn't known yet. If it was paid for, Restore offers it later.
     static constexpr const char* Pending = "PaymentPending";
+    // The reason of a refusal to sell a product while an earlier purchase of it is not yet confirmed.
+    static constexpr const char* PendingBefore = "ExistingPurchasePending";
 
     virtual ~AppStore() = default;
     virtual void Initialize(const std::vector<std::string>& productIds,

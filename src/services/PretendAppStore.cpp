@@ -17,19 +17,29 @@ constexpr int CreditTries = 3;
 bool IsOffline() {
     return Get<Device>().Network() == Reachability::None;
 }
+// The backend's own word that it hasn't credited the purchase, rather than a line or a ticket that failed.
+bool Refuses(const BackendError& error) {
+    return !error.Unanswered &&
+           (error.Code == BackendError::InvalidParams || error.Code == BackendError::PurchasePending);
+}
+std::string ReasonOf(const BackendError& error) {
+    return error.Code == BackendError::PurchasePending ? AppStore::PendingBefore : "PurchasingUnavailable";
+}
 std::string PriceText(double price) {
     return fmt::format("${:.2f}", price);
 }
 
 }  // namespace
 
-// The purchase's id makes it safe to ask again when an answer was lost.
+// The purchase's id makes it safe to ask again when an answer was lost. Once one was, the purchase stays in doubt until
+// the backend has said: a retry that finds no network tells nothing.
 void PretendAppStore::Credit(const StorePurchase& purchase, int tries, const Paid& bought, const Failed& failed) {
     Get<Backend>().CreditPurchase(
         purchase.Id, purchase.ProductId, [=] { bought(purchase); },
         [=, this](const BackendError& error) {
-            if (!error.Unanswered) return failed("PurchasingUnavailable");
-            if (tries > 1) return Credit(purchase, tries - 1, bought, failed);
+            const bool answerLost = tries < CreditTries;
+            if (!error.Unanswered && (!answerLost || Refuses(error))) return failed(ReasonOf(error));
+            if (error.Unanswered && tries > 1) return Credit(purchase, tries - 1, bought, failed);
             mInDoubt.push_back(purchase);
             failed(Pending);
         });
@@ -51,6 +61,8 @@ void PretendAppStore::Purchase(const std::string& productId, Paid bought, Failed
     const auto* entry = Catalogue::Shipped().Find(productId);
     if (!entry || IsOffline())
         return Replies::Post([=] { failed(entry ? "PurchasingUnavailable" : "ProductUnavailable"); });
+    if (std::ranges::find(mInDoubt, productId, &StorePurchase::ProductId) != mInDoubt.end())
+        return Replies::Post([=] { failed(PendingBefore); });
     StandInSheet::Ask(
         {"Pretend Store", "icons/store", entry->Item.DisplayName + "\n" + PriceText(entry->Price),
          "This stands in for an app store. No money is charged.", "Confirm"},
@@ -59,13 +71,17 @@ void PretendAppStore::Purchase(const std::string& productId, Paid bought, Failed
         });
 }
 
-// Those in doubt are credited first, so that the list has them if they were paid for.
+// Those in doubt are credited first, so that the list has them if they were paid for. One that the backend refuses
+// was never paid for.
 void PretendAppStore::Restore(Paid pending, std::function<void(bool settled)> finished) {
-    for (const StorePurchase& purchase : mInDoubt)
-        Get<Backend>().CreditPurchase(
-            purchase.Id, purchase.ProductId,
-            [this, id = purchase.Id] { std::erase_if(mInDoubt, [&id](const auto& kept) { return kept.Id == id; }); },
-            [](const BackendError&) {});
+    for (const StorePurchase& purchase : mInDoubt) {
+        const auto forget = [this, id = purchase.Id] {
+            std::erase_if(mInDoubt, [&id](const auto& kept) { return kept.Id == id; });
+        };
+        Get<Backend>().CreditPurchase(purchase.Id, purchase.ProductId, forget, [forget](const BackendError& error) {
+            if (Refuses(error)) forget();
+        });
+    }
     Get<Backend>().GetPendingPurchases(
         [this, pending, finished](const std::vector<CreditedPurchase>& purchases) {
             for (const CreditedPurchase& purchase : purchases) pending({purchase.Id, purchase.ItemId});

@@ -74,15 +74,17 @@ const Command Away("away", [](Driver& driver, const Words& words) { driver.Away(
 const Command Restart("restart", [](Driver& driver, const Words& words) { driver.Restart(words.Number(0, 0), false); });
 const Command Crash("crash", [](Driver& driver, const Words& words) { driver.Restart(words.Number(0, 0), true); });
 
-// network on, network off, network lossy: the backend carries requests out, and every answer is lost until the game
-// stops.
+// network on, network off, network lossy, network breaking: the backend carries requests out, and every answer is lost
+// until the game stops; or the next answer is lost, and then the network is off.
 const Command Network(
     "network",
     [](Driver& driver, const Words& words) {
         const std::string& state = words.Raw(0);
-        if (state != "on" && state != "off" && state != "lossy") throw Failure("on, off or lossy");
+        if (state != "on" && state != "off" && state != "lossy" && state != "breaking")
+            throw Failure("on, off, lossy or breaking");
         driver.SetNetwork(state != "off");
-        LossyBackend::LosesAnswers = state == "lossy";
+        LossyBackend::LosesAnswers = state == "lossy" || state == "breaking";
+        LossyBackend::Breaks = state == "breaking";
     },
     Nothing);
 

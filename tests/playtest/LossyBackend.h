@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "platform/Backend.h"
+#include "platform/Headless.h"
+#include "platform/Registry.h"
 
 namespace Playtest {
 
 // The game's backend, behind a line that can lose every answer: requests are still carried out, and then each ends as
-// if it had timed out.
+// if it had timed out. A line that breaks loses one answer, and then the network is gone.
 class LossyBackend : public Platform::Backend {
     // The answer that the game gets in place of the real one.
     template <class Answer>
@@ -15,9 +17,14 @@ class LossyBackend : public Platform::Backend {
         return [answer = std::move(answer), failed](const auto&... result) {
             if (!LosesAnswers) {
                 if (answer) answer(result...);
-            } else if (failed) {
-                failed({Platform::BackendError::ServiceUnavailable, "Timeout was reached", true});
+                return;
             }
+            if (std::exchange(Breaks, false)) {
+                LosesAnswers = false;
+                dynamic_cast<Platform::HeadlessDevice&>(Platform::Get<Platform::Device>()).Reach =
+                    Platform::Reachability::None;
+            }
+            if (failed) failed({Platform::BackendError::ServiceUnavailable, "Timeout was reached", true});
         };
     }
 
@@ -26,7 +33,7 @@ public:
 
     explicit LossyBackend(std::unique_ptr<Platform::Backend> real) : mReal(std::move(real)) {}
 
-    static inline bool LosesAnswers = false;
+    static inline bool LosesAnswers = false, Breaks = false;
 
     void Poll() override { mReal->Poll(); }
     bool IsLoggedIn() const override { return mReal->IsLoggedIn(); }
@@ -44,6 +51,11 @@ public:
     void LinkDevice(DeviceKind kind, const std::string& id, const std::string& model, Done done,
                     Failed failed) override {
         mReal->LinkDevice(kind, id, model, Losing(std::move(done), failed), failed);
+    }
+    std::string Ticket() const override { return mReal->Ticket(); }
+    void LinkDeviceWith(const std::string& ticket, DeviceKind kind, const std::string& id, const std::string& model,
+                        Done done, Failed failed) override {
+        mReal->LinkDeviceWith(ticket, kind, id, model, Losing(std::move(done), failed), failed);
     }
     void LinkSocial(const std::string& token, Done done, Failed failed) override {
         mReal->LinkSocial(token, Losing(std::move(done), failed), failed);

@@ -1,15 +1,5 @@
 # One player on three devices and a real server: the second takes the cloud copy over, and the third keeps its own game.
-set -euo pipefail
-build=$1
-work=$(mktemp -d)
-trap 'kill $server 2>/dev/null; rm -rf "$work"' EXIT
-export no_proxy='*'
-
-"$build/plomwick-server" --listen 127.0.0.1:0 --data "$work/data" >"$work/out" &
-server=$!
-for _ in $(seq 200); do grep -qs Listening "$work/out" && break; sleep 0.05; done
-address=$(sed 's/^Listening on //' "$work/out")
-cp -r "$(dirname "$0")/../scenarios/saves" "$work"
+. "$(dirname "$0")/server.bash" "$1"
 
 # Plays the script on the standard input on a new device, which has the first one's identity if there is one.
 play() {
@@ -21,28 +11,7 @@ play() {
     [ ! -e "$work/$1/backend.db" ]
 }
 
-play first <<END
-wait 2
-save onboarded.json store-open.json before-first-upload.json
-wait 2
-tap @StoreButton
-wait 1
-tap @BuyGems2
-tap "Confirm"
-wait 1
-tap @Close
-tap @Settings
-tap "Facebook Login"
-tap "Confirm"
-see "Facebook account linked successfully." 3
-tap "OK"
-see "Facebook Connected"
-tap "OK"
-slash until stage 9 200
-wait 1
-wallet 675 50
-agree
-END
+play first <"$(dirname "$0")/linked-player.play"
 
 play second <<END
 wait 2

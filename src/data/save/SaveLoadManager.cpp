@@ -173,6 +173,10 @@ void SaveLoadManager::SetCloudSaveData(MainDocument data) {
     mHoldsCloudUpload = false;
     mExtraKeys[CoreGameController::PendingOrbsKey] = std::nullopt;
     mExtraKeys[MapManager::PendingConquestKey] = std::nullopt;
+    // This installation's copy in the account that it came from is another game from now on, to be offered if it
+    // goes back there. The next upload makes a new mark.
+    mInstallationMark.clear();
+    mExtraKeys[InstallationMarkKey] = std::nullopt;
     Save();
 }
 

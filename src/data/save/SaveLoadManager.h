@@ -205,7 +205,8 @@ private:
     // What a cloud copy has replaced. The old battle writes into these until its scene goes.
     std::optional<Documents> mReplaced;
     std::map<std::string, std::optional<std::string>> mExtraKeys;
-    // Made at the first upload, and kept in the preferences store: a new installation has a new one.
+    // Made at the first upload, and kept in the preferences store: a new installation, or one that takes a copy over,
+    // has a new one.
     std::string mInstallationMark;
     bool mIsDirty = false, mLockSaving = false, mIsSaveRequested = false, mHoldsCloudUpload = false;
     double mLastSavedSeconds = 0;

@@ -28,6 +28,8 @@ public:
     // It stays in its own account after all, which gets what a new one gets if it was new.
     void OnStayedInOwnAccount(bool newAccount);
     void HandleError(const Platform::BackendError& error, const std::string& errorTag);
+    // Runs `then` once the device's own login, and what the first one of a run asks of its account, have gone out.
+    void AfterOwnLogin(std::function<void()> then);
 
     // An event that can't be sent is lost.
     void SendRewardedVideoEvent(RewardedVideoType rewardedVideoType);
@@ -86,6 +88,9 @@ private:
     bool mIsAuthenticated = false, mCatalogItemsFilled = false, mIsLoggingIn = false, mInitCalled = false;
     std::string mPlayfabId;
     bool mInitRotuine = false, mIsNewPlayer = false, mFirstLoginDone = false;
+    // From the first login's answer until what it asks of its account has gone out.
+    bool mSettling = false;
+    std::function<void()> mAfterOwnLogin;
     int mLoginTries = 0;
     bool NoInternetOnce = false;
 };

@@ -53,7 +53,10 @@ void PlayfabManager::CloudSaveConfirmResult(bool result, const SaveData& saveDat
         return;
     }
     TransactionManager::ForgetUnanswered();
-    saves.SetCloudSaveData(saveData);
+    SaveData taken = saveData;
+    // The account that it was read from, whichever its writer was in last.
+    taken.Player.PlayfabId = saves.SaveData()->Player.PlayfabId;
+    saves.SetCloudSaveData(std::move(taken));
     GetCurrencies([](bool) { Utility::RestartScene(false); });
 }
 

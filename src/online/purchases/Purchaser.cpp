@@ -59,10 +59,11 @@ void Purchaser::PreInit() {
     for (const PackType pack : MembersOf<PackType>())
         if (pack != PackType::none)
             mConsumableList.push_back({NameOf(pack), ConsumableType::Pack, GemTierType::None, pack});
-    if (Platform::Has<Platform::Preferences>())
-        mGranted = Record::Read<GrantedJournal>(Platform::Get<Platform::Preferences>().Get(JournalKey))
-                       .value_or(GrantedJournal{})
-                       .Ids;
+    if (!Platform::Has<Platform::Preferences>()) return;
+    mGranted = Record::Read<GrantedJournal>(Platform::Get<Platform::Preferences>().Get(JournalKey))
+                   .value_or(GrantedJournal{})
+                   .Ids;
+    ReadAwaited(Platform::Get<Platform::Preferences>().Get(AwaitedKey));
 }
 
 Routine Purchaser::InitializePurchasing() {
@@ -143,6 +144,7 @@ void Purchaser::BuyConsumable(const std::string& consumableId, BuyCallback buyCa
     }
     TransactionPopup::Instance->Open();
     mBuyActive = true;
+    mBuyingId = consumableId;
     mCurrentBuyCallback = std::move(buyCallback);
     BuyProductID(consumableId);
 }
@@ -154,6 +156,7 @@ void Purchaser::BuyProductID(const std::string& storeId) {
     if (product == mProducts->end() || !product->Available || !item || !item->IsFilled())
         return BuyFailed("Item not found or not available for purchase.", storeId);
     Log::Info(fmt::format("Purchasing...: '{}'", storeId));
+    Await(storeId);
     Platform::Get<Platform::AppStore>().Purchase(
         storeId, [this, bought = *product](const StorePurchase& purchase) { ProcessPurchase(bought, purchase); },
         [this, storeId](const std::string& reason) { OnPurchaseFailed(storeId, reason); });
@@ -163,6 +166,7 @@ void Purchaser::ProcessPurchase(const StoreProduct& product, const StorePurchase
     const ConsumableItem* item = FindItem(product.Id);
     if (!item) return BuyFailed("Product not found.", product.Id);
     if (Deliver(purchase, false) == Delivery::Later) return OnPurchaseFailed(product.Id, Platform::AppStore::Pending);
+    Settle(std::span(&product.Id, 1));
     CallBuyCallback(true, item, "");
     AnalyticsManager::Current->onIAPPurchased(item->StoreId);
     AnalyticsManager::Current->onIAPEvent(item->StoreId, static_cast<float>(product.Price), product.CurrencyCode);
@@ -174,6 +178,11 @@ void Purchaser::OnPurchaseFailed(const std::string& storeId, const std::string& 
         mRestoreDue = true;
         return CallBuyCallback(false, nullptr, "");
     }
+    // The earlier one is granted once the store's list is looked at, and this one stays unpaid.
+    if (reason == Platform::AppStore::PendingBefore)
+        mRestoreDue = true;
+    else
+        Settle(std::span(&storeId, 1));
     BuyFailed("Purchase failed: " + reason,
               fmt::format("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", storeId, reason));
 }
@@ -187,6 +196,7 @@ void Purchaser::CallBuyCallback(bool result, const ConsumableItem* item, const s
     if (const auto callback = std::exchange(mCurrentBuyCallback, {})) callback(result, item, info);
     mBuyActive = false;
     TransactionPopup::Instance->Close();
+    OnOutcomesChanged.Raise();
 }
 
 // Not while the save can't take what is granted, nor while a cloud copy may still replace it.
@@ -204,19 +214,27 @@ void Purchaser::Restore() {
     mRestoring = true;
     const auto offered = std::make_shared<std::vector<std::string>>();
     const auto granted = std::make_shared<bool>(false);
+    // Awaited products that the list doesn't hold were not paid for, once nothing of this run is in doubt.
+    const auto unlisted = std::make_shared<std::vector<std::string>>(mAwaited);
     Platform::Get<Platform::AppStore>().Restore(
-        [this, offered, granted](const StorePurchase& purchase) {
+        [this, offered, granted, unlisted](const StorePurchase& purchase) {
             offered->push_back(purchase.Id);
-            *granted |= Deliver(purchase, true) == Delivery::Granted;
+            std::erase(*unlisted, purchase.ProductId);
+            const Delivery delivery = Deliver(purchase, true);
+            *granted |= delivery == Delivery::Granted;
+            if (delivery != Delivery::Later) Settle(std::span(&purchase.ProductId, 1));
         },
-        [this, offered, granted](bool settled) {
+        [this, offered, granted, unlisted](bool settled) {
             mRestoring = false;
             mRestoreDue |= !settled;
             const auto confirmed = [&offered](const std::string& id) {
                 return std::ranges::find(*offered, id) == offered->end();
             };
             if (settled && std::erase_if(mGranted, confirmed) > 0) StoreJournal();
+            if (mBuyActive) std::erase(*unlisted, mBuyingId);
+            if (settled) Settle(*unlisted);
             if (*granted) PlayfabManager::Instance->GetCurrencies({});
+            OnOutcomesChanged.Raise();
         });
 }
 
