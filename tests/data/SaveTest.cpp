@@ -69,14 +69,17 @@ TEST_F(Saving, AFullSaveIsWrittenBackAsItWasRead) {
     EXPECT_FALSE(Logged("repaired"));
 }
 
-TEST_F(Saving, ACloudCopyCarriesItsUploadersMarkWhereReadersSkipIt) {
+TEST_F(Saving, ACloudCopyCarriesItsUploadersMarkAndGrantedPurchasesWhereReadersSkipThem) {
     StartRules();
     const SaveData save = SaveFormat::ReadMain(FullSave).value();
-    const std::string copy = SaveFormat::WriteCloudCopy(save, "4f\"");
+    const std::string copy = SaveFormat::WriteCloudCopy(save, "4f\"", {"a1", "b\"2"});
     EXPECT_EQ(SaveFormat::Write(SaveFormat::ReadMain(copy).value()), FullSave);
     EXPECT_EQ(SaveFormat::InstallationMarkOf(copy), "4f\"");
     EXPECT_EQ(SaveFormat::InstallationMarkOf(FullSave), "");
     EXPECT_EQ(SaveFormat::InstallationMarkOf("{}"), "");
+    EXPECT_EQ(SaveFormat::GrantedPurchasesOf(copy), (std::vector<std::string>{"a1", "b\"2"}));
+    const std::string withoutAny[] = {FullSave, R"({"GrantedPurchases":"a1"})", R"({"GrantedPurchases":[7,null,""]})"};
+    for (const std::string& text : withoutAny) EXPECT_TRUE(SaveFormat::GrantedPurchasesOf(text).empty()) << text;
 }
 
 TEST_F(Saving, EachDocumentFailsOnItsOwn) {
