@@ -30,7 +30,8 @@ const std::string FullSave =
     R"("Cards":[{"Id":"retired","Unlocked":true,"Level":2,"Amount":9}],)"
     R"("Items":[{"Id":"i","Unlocked":true,"Level":1,"Amount":2,"PreAmount":3,"EpochTime":4}],)"
     R"("SelectedCards":[{"Id":"a"}],"TimedJobs":[{"JobType":7,"EpochTime":600000000}],"OpenedEnemys":[0,50],)"
-    R"("PackDat":{"PurchasedPacks":[1],"ExpiredPacks":[2,21],"CurrentPack1":3,"CurrentPack2":4,"IsPackActive":true}})";
+    R"("PackDat":{"PurchasedPacks":[1],"ExpiredPacks":[2,21],"CurrentPack1":3,"CurrentPack2":4,"IsPackActive":true},)"
+    R"("OwedRewards":[{"Payer":"OfflineGoldPopup","Currency":0,"Amount":99800.5,"Waves":7}]})";
 const std::string FullDeviceSave =
     R"({"IsFacebookLinked":true,"HasRated":true,"IsNotifOffered":true,"OfflineTime":{"GoldBoostMinutes":1,)"
     R"("DoubleAttackMinutes":2,"FastForwardMinutes":3},"PrestigeTowers":[{"Id":1,"Type":2,"Level":3}],)"
@@ -101,7 +102,7 @@ TEST_F(Saving, ImpossibleValuesAreRepairedWithALogLine) {
         std::string Good, Bad, Repaired;
     } cases[] = {
         {R"("StageIndex":12)", R"("StageIndex":0)", R"("StageIndex":1,)"},
-        {R"("StageIndex":12)", R"("StageIndex":2000000000)", R"("StageIndex":1200,)"},
+        {R"("StageIndex":12)", R"("StageIndex":2000000000)", R"("StageIndex":100,)"},
         {R"("CurrentGamePhase":5)", R"("CurrentGamePhase":6)", R"("CurrentGamePhase":5)"},
         {R"("Type":17,"Level":40)", R"("Type":18,"Level":-4)", R"("Type":0,"Level":1})"},
         {R"("Towers":[{"Id":6)", R"("Towers":[{"Id":7)", R"("Towers":[])"},
@@ -111,6 +112,8 @@ TEST_F(Saving, ImpossibleValuesAreRepairedWithALogLine) {
         {R"("Orb":0.1,"Copper":11)", R"("Orb":0.1,"Copper":-11)", R"("Orb":0.1,"Copper":0)"},
         {R"([{"Wave":55}])", R"([{"Wave":55},{"Wave":55}])", R"([{"Wave":55}])"},
         {"[2,21]", "[2,22]", R"("ExpiredPacks":[2])"},
+        {R"("Amount":99800.5)", R"("Amount":-3)", R"("OwedRewards":[])"},
+        {R"("Waves":7)", R"("Waves":-7)", R"("Waves":0)"},
     };
     for (const auto& [good, bad, repaired] : cases) {
         std::string text = FullSave;
@@ -120,6 +123,29 @@ TEST_F(Saving, ImpossibleValuesAreRepairedWithALogLine) {
         EXPECT_NE(SaveFormat::Write(Saved()).find(repaired), std::string::npos) << bad;
         EXPECT_TRUE(Logged("Save repaired")) << bad;
     }
+}
+
+// Older builds let a player pass the end of the road, which the small document puts at wave 500 (stage 100).
+TEST_F(Saving, ASaveFromPastTheEndComesBackToTheEndWithItsChests) {
+    StartRules();
+    std::string text = FullSave;
+    const std::pair<std::string, std::string> changes[] = {
+        {R"("MaxStage":30,"MaxWave":148,"StageIndex":12,"WaveIndex":3)",
+         R"("MaxStage":1150,"MaxWave":5750,"StageIndex":1150,"WaveIndex":3)"},
+        {R"("Chests":[{"Wave":55}])", R"("Chests":[{"Wave":55},{"Wave":5600},{"Wave":7000}])"}};
+    for (const auto& [from, to] : changes) text.replace(text.find(from), from.size(), to);
+    Store(text, "");
+    Saves().TryLoad();
+    const auto where = [] {
+        const StageData& stage = Saved().StageDat;
+        return std::tuple(stage.StageIndex, stage.WaveIndex, stage.MaxStage, stage.MaxWave, Saved().Chests.size());
+    };
+    EXPECT_EQ(where(), std::tuple(100, 3, 100, 500, 3U));
+
+    // A start at the end keeps it.
+    Saves().Save();
+    CrashAndStart();
+    EXPECT_EQ(where(), std::tuple(100, 3, 100, 500, 3U));
 }
 
 TEST_F(Saving, OnlyChangesAreWritten) {
