@@ -103,6 +103,35 @@ wallet 675 50
 agree
 END
 
+# The social login is pressed before the device has logged in at all in that run, and the link's answer is lost.
+play early owner <<END
+wait 2
+save onboarded.json store-open.json at-the-boss.json
+wait 2
+network off
+restart
+wait 12
+network on
+line loses linkDevice
+tap @Settings
+tap "Facebook Login"
+tap "Confirm"
+see "Device Link Failed" 5
+tap "OK"
+tap "OK"
+wait 40
+gone "Cloud Save"
+slash until stage 6 200
+wait 1
+restart
+wait 20
+gone "Cloud Save"
+stage 6
+wallet 25 50
+agree
+END
+[ "$(cloud_stage owner)" = 9 ]
+
 # One device with two identities: its game in the first identity's account is offered again after it has taken the
 # second one's over.
 play lone <<END

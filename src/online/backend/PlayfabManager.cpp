@@ -4,6 +4,7 @@
 #include "data/balance/metaManager.h"
 #include "data/save/SaveLoadManager.h"
 #include "data/util/Utility.h"
+#include "engine/core/Time.h"
 #include "engine/data/Json.h"
 #include "online/backend/PlayfabFacebook.h"
 #include "online/backend/TransactionManager.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr int MaxLoginTries = 5;
 // Real seconds.
 constexpr float SettleSeconds = 20, RecoverySeconds = 60;
+// What the routines' own waits allow for the clock's rounding.
+constexpr double WaitSlack = 1e-5;
 
 }  // namespace
 
@@ -38,6 +41,10 @@ void PlayfabManager::OnFrame() {
 }
 
 void PlayfabManager::AfterOwnLogin(std::function<void()> then) {
+    // A device that hasn't logged in itself would have no account to link back to if the join's answer were lost.
+    if (mInitCalled && !(mIsAuthenticated && IsLoggedIn()) && !mIsLoggingIn &&
+        !PlayfabFacebook::Instance().OwesLinkBack())
+        LoginWithDeviceId();
     if (!mIsLoggingIn && !mSettling) return then();
     mAfterOwnLogin = std::move(then);
 }
@@ -64,7 +71,11 @@ Routine PlayfabManager::InitRoutine() {
     mInitRotuine = true;
     PlayfabFacebook& social = PlayfabFacebook::Instance();
     while (!mIsAuthenticated) {
-        co_await RealSeconds(static_cast<float>(mLoginTries * mLoginTries * mLoginTries));
+        // Frame by frame, so that a login sent meanwhile for the social login is followed up at once.
+        const double due = Engine::Time::RealNow() + static_cast<float>(mLoginTries * mLoginTries * mLoginTries);
+        do {
+            co_await NextFrame();
+        } while (!mIsAuthenticated && Engine::Time::RealNow() + WaitSlack < due);
         // One login at a time, and a link back that an earlier run owes before anything else.
         if (mIsLoggingIn || mIsAuthenticated || social.IsUnderWay()) continue;
         social.OwesLinkBack() ? social.LinkBack() : LoginWithDeviceId();
