@@ -132,6 +132,41 @@ agree
 END
 [ "$(cloud_stage owner)" = 9 ]
 
+# A link back is owed from the start before, and its answer is lost too; the social login is pressed again before the
+# next try, and the link's answer is lost once more.
+play again owner <<END
+wait 2
+save onboarded.json store-open.json at-the-boss.json
+wait 2
+line loses linkDevice
+line holds linkDevice 30
+tap @Settings
+tap "Facebook Login"
+tap "Confirm"
+see "Device Link Failed" 5
+restart
+line loses linkDevice
+wait 0.5
+network off
+wait 3
+network on
+line loses linkDevice
+tap @Settings
+tap "Facebook Login"
+tap "Confirm"
+see "Device Link Failed" 5
+tap "OK"
+tap "OK"
+wait 20
+gone "Cloud Save"
+restart
+wait 20
+gone "Cloud Save"
+wallet 25 50
+agree
+END
+[ "$(cloud_stage owner)" = 9 ]
+
 # One device with two identities: its game in the first identity's account is offered again after it has taken the
 # second one's over.
 play lone <<END
