@@ -10,6 +10,7 @@
 #include "platform/Registry.h"
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/SdlWindow.h"
+#include "playtest/FullDisk.h"
 #include "playtest/LossyBackend.h"
 
 namespace Playtest {
@@ -150,6 +151,8 @@ void Driver::Start() {
     mGame.emplace(mProfile);
     Platform::Install<Platform::Backend>(
         std::make_unique<LossyBackend>(std::move(Platform::gInstalled<Platform::Backend>)));
+    Platform::Install<Platform::Preferences>(
+        std::make_unique<FullDisk>(std::move(Platform::gInstalled<Platform::Preferences>)));
     Platform::Install<Platform::Http>(std::make_unique<PatientHttp>(*mClock));
     for (const double end = Seconds() + StartSeconds; Scene::CurrentName() != "main"; Step())
         if (Seconds() > end) throw Failure("the main scene doesn't load");

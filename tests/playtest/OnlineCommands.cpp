@@ -36,6 +36,16 @@ const Command Agree("agree", [](Driver& driver, const Words&) {
     ExpectNumber("queued copper", queue.CopperAmount, 0);
 });
 
+// pending N: the backend keeps that many credited purchases that the game hasn't confirmed.
+const Command Pending("pending", [](Driver& driver, const Words& words) {
+    const auto answer = std::make_shared<std::optional<std::size_t>>();
+    Get<Platform::Backend>().GetPendingPurchases(
+        [answer](const std::vector<Platform::CreditedPurchase>& purchases) { *answer = purchases.size(); },
+        [](const Platform::BackendError&) {});
+    if (!driver.WaitUntil([&] { return answer->has_value(); }, 5)) throw Failure("the backend doesn't answer");
+    ExpectNumber("pending purchases", static_cast<double>(answer->value_or(0)), words.Number(0));
+});
+
 // line loses OPERATION, line holds OPERATION S: the next request of that operation to a backend server loses its
 // answer, or waits S seconds before it leaves. Requests behind it wait too.
 const Command Line(

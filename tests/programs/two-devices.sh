@@ -1,15 +1,5 @@
 # One player on three devices and a real server: the second takes the cloud copy over, and the third keeps its own game.
-. "$(dirname "$0")/server.bash" "$1"
-
-# Plays the script on the standard input on a new device, which has the first one's identity if there is one.
-play() {
-    mkdir "$work/$1"
-    echo "{\"backendServer\": \"$address\", \"balanceServer\": \"$address\"}" >"$work/$1/settings.json"
-    [ "$1" = first ] || cp "$work/first/social-identity" "$work/$1"
-    cat >"$work/$1.play"
-    "$build/playtest" "$work/$1.play" --profile "$work/$1"
-    [ ! -e "$work/$1/backend.db" ]
-}
+. "$(dirname "$0")/devices.bash"
 
 play first <"$(dirname "$0")/linked-player.play"
 

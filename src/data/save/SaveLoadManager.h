@@ -39,6 +39,8 @@ public:
     // Writes if something has changed and writing isn't locked.
     void TrySave();
     void ForceSave() { TrySave(); }
+    // Whether everything changed so far has been written, and the store took it.
+    bool IsStored() const { return !mIsDirty; }
     // One TrySave at the end of this frame, however often it is asked for. A change of gems or copper asks by itself.
     void RequestSave();
     // Sets a further preferences key in the same flush as the next write, or deletes it if there is no value.

@@ -175,9 +175,7 @@ void PlayfabManager::ResumeAccount() {
         return;
     }
     TransactionManager::ApplyOffline([this] {
-        GetCurrencies([this](bool read) {
-            if (read) GetCatalogBundleItems();
-        });
+        GetCurrenciesUntilRead([this] { GetCatalogBundleItems(); });
         mSettling = false;
     });
 }

@@ -41,13 +41,16 @@ public:
     void SetSaveGameData(const std::string& saveDataJsonStr);
     void DeleteSaveGameData();
     void LoadCloudSaveProcedure();
-    void CloudSaveConfirmResult(bool result, const SaveData& saveData);
+    void CloudSaveConfirmResult(bool result, const SaveData& saveData,
+                                const std::vector<std::string>& grantedPurchases = {});
 
     // With `useTransaction`, a change that fails is queued in the save; without, it is one from that queue.
     void CurrencyAdd(CurrencyType currencyType, int amount, Result result, bool useTransaction);
     void CurrencySubtract(CurrencyType currencyType, int amount, Result result, bool useTransaction);
     // The backend's balances replace the wallet's.
     void GetCurrencies(Result onSynchCompleted);
+    // The same, made again a while after each read that fails, until one gets through.
+    void GetCurrenciesUntilRead(std::function<void()> then);
     static void FixGem(int gem);
     static void FixCopper(int copper);
     static void ResetCurrencies();
@@ -66,10 +69,15 @@ public:
     void OnFrame() override;
 
 private:
+    // Real seconds between reads whose answers were lost.
+    static constexpr float RereadSeconds = 10;
+
     static bool IsLoggedIn();
     // An account is new only until its first write, so that write must be its opening balances.
     bool MayWrite() const { return IsLoggedIn() && !mIsNewPlayer; }
     Routine InitRoutine();
+    Routine ReadCurrencies(std::function<void()> then);
+    Routine ReadCatalogueLater();
     Routine RecoveryRoutine();
     void LoginWithDeviceId();
     void LoginRequest(Platform::DeviceKind kind);

@@ -78,7 +78,8 @@ Routine Purchaser::InitializePurchasing() {
     }
     while (true) {
         co_await RealSeconds(CheckSeconds);
-        if (!mRestoreDue || !MayGrant()) continue;
+        // A granted purchase is looked for until the store has forgotten it, which its confirm tells.
+        if ((!mRestoreDue && mGranted.empty()) || !MayGrant()) continue;
         Restore();
         co_await RealSeconds(RetrySeconds);
     }
@@ -199,13 +200,17 @@ void Purchaser::CallBuyCallback(bool result, const ConsumableItem* item, const s
     OnOutcomesChanged.Raise();
 }
 
-// Not while the save can't take what is granted, nor while a cloud copy may still replace it.
 bool Purchaser::MayGrant() const {
+    return !mBuyActive && !mRestoring && PlayfabManager::Instance && PlayfabManager::Instance->IsReady() &&
+           SaveTakesGrants();
+}
+
+// Not while the save can't take what is granted, nor while a cloud copy may still replace it.
+bool Purchaser::SaveTakesGrants() {
     const SaveLoadManager& saves = *SaveLoadManager::Instance;
     const bool asksForCloudCopy =
         CloudSaveConfirmationUI::Instance && CloudSaveConfirmationUI::Instance->CanvasParent->IsShown();
-    return !mBuyActive && !mRestoring && PlayfabManager::Instance && PlayfabManager::Instance->IsReady() &&
-           !saves.IsSavingLocked() && !saves.IsTakingOverCloudSave() && !asksForCloudCopy;
+    return !saves.IsSavingLocked() && !saves.IsTakingOverCloudSave() && !asksForCloudCopy;
 }
 
 // A granted purchase that the store no longer offers was confirmed, though the answer may have been lost.
@@ -233,18 +238,20 @@ void Purchaser::Restore() {
             if (settled && std::erase_if(mGranted, confirmed) > 0) StoreJournal();
             if (mBuyActive) std::erase(*unlisted, mBuyingId);
             if (settled) Settle(*unlisted);
-            if (*granted) PlayfabManager::Instance->GetCurrencies({});
+            // Their gems and copper are only on the backend until a read of the balances gets through.
+            if (*granted) PlayfabManager::Instance->GetCurrenciesUntilRead({});
             OnOutcomesChanged.Raise();
         });
 }
 
 // Its id stays in the journal, which is written with the save that holds what it granted, until the store has
-// forgotten the purchase: a store that offers it again is only told to forget it. A restored purchase's gems and
-// copper are left to the balances read afterwards, as the backend may have credited them before they were last read.
+// forgotten the purchase: a store that offers it again is only told to forget it. The store is told so only once that
+// save is stored; until then the purchase is offered again. A restored purchase's gems and copper are left to the
+// balances read afterwards, as the backend may have credited them before they were last read.
 Purchaser::Delivery Purchaser::Deliver(const StorePurchase& purchase, bool restored) {
     const ConsumableItem* item = FindItem(purchase.ProductId);
     SaveLoadManager& saves = *SaveLoadManager::Instance;
-    if (!item || !item->IsFilled() || saves.IsSavingLocked() || saves.IsTakingOverCloudSave()) {
+    if (!item || !item->IsFilled() || !SaveTakesGrants()) {
         mRestoreDue = true;
         return Delivery::Later;
     }
@@ -258,8 +265,13 @@ Purchaser::Delivery Purchaser::Deliver(const StorePurchase& purchase, bool resto
         }
         mGranted.push_back(purchase.Id);
         StoreJournal();
-        saves.ForceSave();
         Log::Info(fmt::format("Purchase granted: '{}'", item->StoreId));
+    }
+    saves.ForceSave();
+    if (!saves.IsStored()) {
+        Log::Warning(fmt::format("Purchase not confirmed, as its save isn't stored: '{}'", item->StoreId));
+        mRestoreDue = true;
+        return isNew ? Delivery::Granted : Delivery::GrantedBefore;
     }
     Platform::Get<Platform::AppStore>().Confirm(purchase.Id, [this, id = purchase.Id] {
         std::erase(mGranted, id);
@@ -267,6 +279,11 @@ Purchaser::Delivery Purchaser::Deliver(const StorePurchase& purchase, bool resto
         SaveLoadManager::Instance->RequestSave();
     });
     return isNew ? Delivery::Granted : Delivery::GrantedBefore;
+}
+
+void Purchaser::TakeOverGranted(std::vector<std::string> ids) {
+    mGranted = std::move(ids);
+    StoreJournal();
 }
 
 void Purchaser::StoreJournal() const {

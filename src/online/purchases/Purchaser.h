@@ -51,6 +51,10 @@ public:
     void UpdateConsumablePack(const std::string& storeId, PlayfabPack pack);
     static PackType GetPackType(const std::string& storeId);
     static std::string CurrencySymbolFixer(std::string text);
+    // The purchases that the save holds granted and the store may still offer; a cloud copy carries them.
+    const std::vector<std::string>& GrantedIds() const { return mGranted; }
+    // For a cloud copy that is taken over: what it holds granted is all that this save will.
+    void TakeOverGranted(std::vector<std::string> ids);
     // A purchase of it was asked for, in this run or an earlier one, and has been neither granted nor refused, nor
     // missed by a look at the store's list since.
     bool MayStillArrive(const std::string& storeId) const;
@@ -73,6 +77,7 @@ private:
     void BuyFailed(const std::string& errorInfo, const std::string& extraInfo = {});
     void CallBuyCallback(bool result, const ConsumableItem* item, const std::string& info);
     bool MayGrant() const;
+    static bool SaveTakesGrants();
     void Restore();
     enum class Delivery { Granted, GrantedBefore, Later };
     Delivery Deliver(const Platform::StorePurchase& purchase, bool restored);
