@@ -167,6 +167,32 @@ agree
 END
 [ "$(cloud_stage owner)" = 9 ]
 
+# A join goes through, and none of the game's writes since reach the disk: its save still believes the device to be in
+# its own account.
+play forgetful owner <<END
+wait 2
+save onboarded.json store-open.json at-the-boss.json
+wait 2
+END
+mkdir "$work/written" && cp "$work/forgetful"/preferences.db* "$work/written"
+play forgetful <<END
+wait 3
+tap @Settings
+tap "Facebook Login"
+tap "Confirm"
+see "Cloud Save" 5
+END
+rm "$work/forgetful"/preferences.db* && cp "$work/written"/* "$work/forgetful"
+play forgetful <<END
+wait 3
+see "Cloud Save" 20
+see "Stage 9"
+wait 30
+wallet 675 50
+agree
+END
+[ "$(cloud_stage owner)" = 9 ]
+
 # One device with two identities: its game in the first identity's account is offered again after it has taken the
 # second one's over.
 play lone <<END

@@ -140,14 +140,25 @@ void PlayfabManager::OnSessionFirstLogin() {
         mSettling = false;
         return GetCatalogBundleItems();
     }
+    bool copyAsked = false;
     if (!mPlayfabId.empty()) {
         SaveLoadManager& saves = *SaveLoadManager::Instance;
         const std::string& believed = saves.SaveData()->Player.PlayfabId;
-        // The device has come to this account since it made them: they are owed to the one that it was in.
-        if (!believed.empty() && believed != mPlayfabId) TransactionManager::ForgetPending();
+        if (!believed.empty() && believed != mPlayfabId) {
+            // The device has come to this account since it made them: they are owed to the one that it was in.
+            TransactionManager::ForgetPending();
+            // Nor is its game this account's, whose copy is looked at before anything is written over it. The wallet
+            // takes the account's balances all the same.
+            if (!saves.SaveData()->LoadCloudSave) {
+                saves.HoldCloudUpload(true);
+                saves.SetCloudSaveFlag();
+                LoadCloudSaveProcedure();
+                copyAsked = true;
+            }
+        }
         saves.SetPlayfabId(mPlayfabId);
     }
-    TransactionManager::SettleUnanswered([this] { ResumeAccount(); });
+    TransactionManager::SettleUnanswered([this, copyAsked] { ResumeAccount(copyAsked); });
 }
 
 void PlayfabManager::OpenAccount() {
@@ -167,8 +178,8 @@ void PlayfabManager::OnStayedInOwnAccount(bool newAccount) {
     if (mFirstLoginDone) OpenAccount();
 }
 
-void PlayfabManager::ResumeAccount() {
-    if (SaveLoadManager::Instance->SaveData()->LoadCloudSave) {
+void PlayfabManager::ResumeAccount(bool copyAsked) {
+    if (!copyAsked && SaveLoadManager::Instance->SaveData()->LoadCloudSave) {
         LoadCloudSaveProcedure();
         mSettling = false;
         GetCatalogBundleItems();
