@@ -6,8 +6,9 @@ work=$(mktemp -d)
 trap 'kill $server $crowd 2>/dev/null; rm -rf "$work"' EXIT
 export no_proxy='*'
 # The crowd and the server each hold a few thousand sockets.
-ulimit -Sn "$(ulimit -Hn)"
-[ "$(ulimit -Sn)" = unlimited ] || [ "$(ulimit -Sn)" -ge 4000 ]
+hard=$(ulimit -Hn)
+if [ "$hard" = unlimited ] || [ "$hard" -gt 8192 ]; then ulimit -Sn 8192; else ulimit -Sn "$hard"; fi
+[ "$(ulimit -Sn)" -ge 4000 ] || { echo "This needs 4,000 open files, and only $hard may be open" >&2; exit 1; }
 
 "$build/plomwick-server" --listen 127.0.0.1:0 --data "$work/data" >"$work/out" &
 server=$!
