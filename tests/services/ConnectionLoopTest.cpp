@@ -191,6 +191,7 @@ TEST(ConnectionLoop, ANewcomerTakesTheLongestWaitingPlaceOrIsRefused) {
     first[0]->Receive(500ms);
     EXPECT_TRUE(first[0]->Closed);
     for (int index = 1; index < 4; ++index) first[index]->Send("GET /b HT");
+    std::this_thread::sleep_for(50ms);
     Client refused(served.Port, "127.0.0.2");
     refused.Receive(500ms);
     EXPECT_TRUE(refused.Closed);
