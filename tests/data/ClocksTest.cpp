@@ -64,6 +64,28 @@ TEST_F(Jobs, SlowFramesDoNotPutTheClockBehind) {
     EXPECT_EQ(mHeard.back(), "done");
 }
 
+// The saved end times are whole seconds from 2010 in an int, which runs out in January 2078.
+TEST_F(Jobs, EndAfterTheirPeriodInAnyYear) {
+    constexpr Time::Ticks Second = Time::TicksPerSecond, Year = 365 * 86'400 * Second;
+    constexpr Time::Ticks intsRunOut = SaveLoadManager::EpochConstantDate + std::numeric_limits<int>::max() * Second;
+    const std::pair<std::string_view, Time::Ticks> dates[] = {{"2030", Platform::ManualClock::DefaultDate},
+                                                              {"half an hour before 2078", intsRunOut - 1800 * Second},
+                                                              {"2080", intsRunOut + 2 * Year},
+                                                              {"2140", intsRunOut + 62 * Year}};
+    for (const auto& [when, date] : dates) {
+        mPlatform.Time.Date = date;
+        StartRules();
+        TimedJob& mine = *TimeManager::Instance->GetTimedJob(TimedJobType::MineGem1);
+        mine.Restart(3600);
+        EXPECT_EQ(mine.GetRemainingSeconds(), 3600) << when;
+        Away(3599);
+        EXPECT_EQ(mine.GetRemainingSeconds(), 1) << when;
+        Away(1);
+        EXPECT_TRUE(mine.IsCompleted()) << when;
+        EXPECT_EQ(TimeManager::CalculateRemainingSeconds(0), -1) << when << ": a time that was never set";
+    }
+}
+
 // At a boss and without towers an absence earns nothing, so it shows in the boosts alone.
 class Absence : public RulesTest {
 protected:
@@ -128,6 +150,18 @@ TEST_F(Absence, SurvivesQuittingBeforeStartUpHasComparedIt) {
     Scene::Quit();
     DieAndLaunchAfter(0);
     EXPECT_EQ(SecondsCounted(), 1000);
+}
+
+TEST_F(Absence, IsCountedFromTheLatestTimeSeenSoThatAClockSetBackCreatesNone) {
+    constexpr double Day = 86'400, Hour = 3600;
+    Scene::Quit();
+    DieAndLaunchAfter(-Day);
+    EXPECT_EQ(SecondsCounted(), 0);
+    mPlatform.Time.Advance(Hour);
+    Step();
+    Scene::Quit();
+    DieAndLaunchAfter(Day);
+    EXPECT_NEAR(SecondsCounted(), Hour, 2);
 }
 
 TEST_F(Absence, AnUnreadableTimeIsNoAbsence) {

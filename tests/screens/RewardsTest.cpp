@@ -3,6 +3,7 @@
 #include "battle/StageController.h"
 #include "data/CurrencyManager.h"
 #include "data/balance/metaManager.h"
+#include "data/time/TimeManager.h"
 #include "data/util/Extensions.h"
 #include "engine/ui/Node.h"
 #include "hud/InGameUI.h"
@@ -268,6 +269,14 @@ TEST_F(Rewards, TheTwoPlacesForFreeGemsShareOneLimit) {
     Pass(2);
     EXPECT_EQ(Hud().RewardedGemParent->TimerText->Text(), "GEM");
     EXPECT_EQ(Saved().RewardedGemVideo.WatchCount, 0);
+}
+
+TEST_F(Rewards, TheFreeGemWaitShowsAllItsHours) {
+    // As a clock set back a day while the wait runs leaves it.
+    SaveLoadManager::Instance->SetWatchVideoEpochTime(TimeManager::CalculateFutureEpochTime(25 * 3600));
+    Hud().RewardedGemParent->Init();
+    EXPECT_EQ(Hud().RewardedGemParent->TimerText->Text(), "25:00:00");
+    EXPECT_FALSE(Hud().RewardedGemParent->PlayVideoButton->IsInteractable());
 }
 
 TEST_F(Rewards, ABalloonThatEscapesPaysNothingAndOneThatIsPoppedOpensItsPackage) {

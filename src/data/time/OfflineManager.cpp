@@ -25,8 +25,19 @@ Platform::Preferences& Store() {
     return Platform::Get<Platform::Preferences>();
 }
 
+std::optional<Time::Ticks> StoredTime(const std::string& text) {
+    std::int64_t stored = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), stored);
+    const Time::Ticks ticks = stored & (UtcMark - 1);
+    if (error != std::errc() || end != text.data() + text.size() || ticks > LastTicks) return std::nullopt;
+    return ticks;
+}
+
+// Keeps the latest time that the game has seen, so that a clock set back and put right again creates no absence.
 void NoteTime() {
-    Store().Set(OfflineManager::DateSaveStr, std::to_string(Time::UtcNow() | UtcMark));
+    const Time::Ticks now = Time::UtcNow();
+    const Time::Ticks seen = std::max(now, StoredTime(Store().Get(OfflineManager::DateSaveStr)).value_or(now));
+    Store().Set(OfflineManager::DateSaveStr, std::to_string(seen | UtcMark));
 }
 
 int ItemMinutes(ItemType type) {
@@ -74,10 +85,7 @@ void OfflineManager::SaveTime() {
 Time::Ticks OfflineManager::LoadSavedTime() {
     const std::string text = Store().Get(DateSaveStr);
     if (text.empty()) return Time::UtcNow();
-    std::int64_t stored = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), stored);
-    const Time::Ticks ticks = stored & (UtcMark - 1);
-    if (error == std::errc() && end == text.data() + text.size() && ticks <= LastTicks) return ticks;
+    if (const std::optional<Time::Ticks> ticks = StoredTime(text)) return *ticks;
     Log::Error("Invalid time format: " + text);
     return Time::UtcNow();
 }

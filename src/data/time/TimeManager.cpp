@@ -7,10 +7,15 @@ namespace VarnikTowerDefence {
 namespace {
 
 constexpr int Minute = 60, Hour = 3600;
+// Never a moment: a saved time that was never set, or cleared.
+constexpr int NoTime = 0;
 
-double EpochNow() {
+// Saved times are whole seconds from 2010 in an int, which runs out in January 2078. From then on they wrap around, and
+// a saved time is read as the moment nearest to now with the same low 32 bits, so that no timer ends early whatever
+// the year: a time can be told apart from now as long as the two are less than 68 years apart.
+std::uint32_t EpochNow() {
     const auto wholeSeconds = (Time::UtcNow() - SaveLoadManager::EpochConstantDate) / Time::TicksPerSecond;
-    return static_cast<double>(wholeSeconds);
+    return static_cast<std::uint32_t>(wholeSeconds);
 }
 
 }  // namespace
@@ -48,11 +53,12 @@ void TimeManager::OnAppPaused(bool paused) {
 }
 
 int TimeManager::CalculateRemainingSeconds(int epochTime) {
-    return std::max(-1, SaturatingInt(epochTime - EpochNow()));
+    if (epochTime == NoTime) return -1;
+    return std::max(-1, static_cast<int>(static_cast<std::uint32_t>(epochTime) - EpochNow()));
 }
 
 int TimeManager::CalculateFutureEpochTime(int timeInSeconds) {
-    return SaturatingInt(EpochNow() + timeInSeconds);
+    return static_cast<int>(EpochNow() + static_cast<std::uint32_t>(timeInSeconds));
 }
 
 }  // namespace VarnikTowerDefence

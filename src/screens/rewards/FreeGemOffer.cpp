@@ -54,7 +54,7 @@ void FreeGemOffer::TryResetWatchCount() {
 Routine FreeGemOffer::ClockRoutine() {
     while (CalculateSecondsLeft() >= 0) {
         ShowWait(true);
-        TimerText->SetText(TimedJob::ClockText(CalculateSecondsLeft() % TimeManager::DayToSeconds));
+        TimerText->SetText(TimedJob::ClockText(CalculateSecondsLeft()));
         co_await RealSeconds(1);
     }
     if (IsUsedUp()) {
