@@ -297,6 +297,8 @@ private:
             Watch(socket, EPOLLIN, EPOLL_CTL_ADD);
             Connection& added = *mConnections.emplace(socket, std::move(connection)).first->second;
             StartWaiting(added);
+            // A client usually sends its request as soon as it is connected.
+            ReadFrom(added);
         }
     }
 
