@@ -43,7 +43,7 @@ Application::Application(const Profile& profile) {
     Install<Fonts>(std::make_unique<TtfFonts>());
     Install<Backend>(std::make_unique<Services::BackendClient>(Get<Device>().UserSettings().BackendServer,
                                                                profile.Paths().Data / "backend.db"));
-    Install<AppStore>(std::make_unique<Services::PretendAppStore>());
+    Install<AppStore>(std::make_unique<Services::PretendAppStore>(profile.Paths().Data / "store-purchases.json"));
     Install<RewardedVideo>(std::make_unique<Services::PretendVideo>());
     Install<SocialLogin>(std::make_unique<Services::PretendSocialLogin>(profile.Paths().Config / "social-identity"));
     mReminders =

@@ -15,6 +15,11 @@ constexpr float NewBarDelay = 2;
 }  // namespace
 
 void StageController::Init(int stageIndex, int waveIndex, int bossWaveIndex) {
+    // A jump over the last boss lands where beating it leads.
+    if (stageIndex > metaManager::current->getLastStage()) {
+        stageIndex = metaManager::current->getLastStage();
+        waveIndex = 1;
+    }
     CurrentStage = Stage(stageIndex, waveIndex, bossWaveIndex);
     InitStageUI();
     GetStage();
@@ -47,8 +52,10 @@ void StageController::OnStageWaveSucceed() {
     if (AudioManager::Instance) AudioManager::Instance->PlayWaveEndSfx(1);
 }
 
+// The last stage begins again.
 void StageController::SetNextStage() {
-    CurrentStage = Stage(StageIndex() + 1, 1, metaManager::current->getWaveCount());
+    const int next = std::min(StageIndex() + 1, metaManager::current->getLastStage());
+    CurrentStage = Stage(next, 1, metaManager::current->getWaveCount());
     CallLater("InitStageUI", NewBarDelay, [this] { InitStageUI(); });
 }
 

@@ -25,13 +25,15 @@ public:
     using Paid = std::function<void(const StorePurchase&)>;
     // The reason of a purchase whose outcome isn't known yet. If it was paid for, Restore offers it later.
     static constexpr const char* Pending = "PaymentPending";
+    // The reason of a refusal to sell a product while an earlier purchase of it is not yet confirmed.
+    static constexpr const char* PendingBefore = "ExistingPurchasePending";
 
     virtual ~AppStore() = default;
     virtual void Initialize(const std::vector<std::string>& productIds,
                             std::function<void(const std::vector<StoreProduct>&)> ready, Failed failed) = 0;
     // Ends in exactly one of the two calls. By then the backend has credited the product's gems and copper.
     virtual void Purchase(const std::string& productId, Paid bought, Failed failed) = 0;
-    // Offers each purchase that is paid for and not confirmed, then tells whether none of this run's is left in doubt.
+    // Offers each purchase that is paid for and not confirmed, then tells whether none is left in doubt.
     virtual void Restore(Paid pending, std::function<void(bool settled)> finished) = 0;
     // Once the purchase is granted and saved; `done` once the store has forgotten it. Until then it is offered again.
     virtual void Confirm(const std::string& purchaseId, std::function<void()> done) = 0;

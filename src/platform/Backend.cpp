@@ -9,6 +9,7 @@ std::string BackendError::CodeName() const {
         case NotAuthenticated: return "NotAuthenticated";
         case InvalidSessionTicket: return "InvalidSessionTicket";
         case ServiceUnavailable: return "ServiceUnavailable";
+        case PurchasePending: return "PurchasePending";
         default: return std::to_string(Code);
     }
 }

@@ -10,7 +10,7 @@ namespace Platform {
 
 struct BackendError {
     static constexpr int InvalidParams = 1000, AccountNotFound = 1001, NotAuthenticated = 1074,
-                         InvalidSessionTicket = 1100, ServiceUnavailable = 1123;
+                         InvalidSessionTicket = 1100, ServiceUnavailable = 1123, PurchasePending = 1300;
 
     // The code's name, or its number if it has none.
     std::string CodeName() const;
@@ -70,9 +70,15 @@ public:
                                  Reply<LoginResult> reply, Failed failed) = 0;
     virtual void LoginWithSocial(const std::string& token, Reply<LoginResult> reply, Failed failed) = 0;
     // Both take the identity away from any other account. A device link that fails returns the client to the account
-    // of its last login with a device, and with it every request that hasn't left yet.
+    // of its last login with a device, and with it every request that hasn't left yet; one that succeeds keeps the
+    // client in the account that it joined, which is the device's own from then on.
     virtual void LinkDevice(DeviceKind kind, const std::string& deviceId, const std::string& model, Done done,
                             Failed failed) = 0;
+    // The account that the client is in, as a text that a later run may hand to LinkDeviceWith. Empty while logged out.
+    virtual std::string Ticket() const = 0;
+    // Links the device to the account of that ticket, without a login.
+    virtual void LinkDeviceWith(const std::string& ticket, DeviceKind kind, const std::string& deviceId,
+                                const std::string& model, Done done, Failed failed) = 0;
     virtual void LinkSocial(const std::string& token, Done done, Failed failed) = 0;
 
     virtual void WriteUserData(const UserData& data, Done done, Failed failed) = 0;
@@ -83,7 +89,8 @@ public:
                              Failed failed) = 0;
     virtual void SubtractCurrency(const std::string& changeId, const std::string& code, int amount, Done done,
                                   Failed failed) = 0;
-    // The purchase is also kept, in order, among the pending ones until it is confirmed.
+    // The purchase is also kept, in order, among the pending ones until it is confirmed. While one of a product is
+    // kept, a purchase of it with another id is refused with PurchasePending.
     virtual void CreditPurchase(const std::string& purchaseId, const std::string& itemId, Done done, Failed failed) = 0;
     virtual void GetPendingPurchases(Reply<std::vector<CreditedPurchase>> reply, Failed failed) = 0;
     virtual void ConfirmPurchase(const std::string& purchaseId, Done done, Failed failed) = 0;

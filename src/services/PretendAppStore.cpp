@@ -1,7 +1,9 @@
 #include "services/PretendAppStore.h"
 
+#include "engine/data/Json.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Registry.h"
 #include "platform/Replies.h"
 #include "services/Catalogue.h"
@@ -17,19 +19,57 @@ constexpr int CreditTries = 3;
 bool IsOffline() {
     return Get<Device>().Network() == Reachability::None;
 }
+// The backend's own word that it hasn't credited the purchase, rather than a line or a ticket that failed.
+bool Refuses(const BackendError& error) {
+    return !error.Unanswered &&
+           (error.Code == BackendError::InvalidParams || error.Code == BackendError::PurchasePending);
+}
+std::string ReasonOf(const BackendError& error) {
+    return error.Code == BackendError::PurchasePending ? AppStore::PendingBefore : "PurchasingUnavailable";
+}
 std::string PriceText(double price) {
     return fmt::format("${:.2f}", price);
 }
 
 }  // namespace
 
-// The purchase's id makes it safe to ask again when an answer was lost.
+PretendAppStore::PretendAppStore(std::filesystem::path unansweredFile) : mFile(std::move(unansweredFile)) {
+    if (mFile.empty()) return;
+    const Engine::Json stored = Engine::Json::Parse(Files::Read(mFile).value_or("")).value_or(Engine::Json());
+    for (const Engine::Json& entry : stored.Items())
+        if (!entry["id"].Text().empty() && !entry["productId"].Text().empty())
+            mUnanswered.push_back({entry["id"].Text(), entry["productId"].Text()});
+    mInDoubt = mUnanswered;
+}
+
+void PretendAppStore::Remember(const StorePurchase& purchase) {
+    mUnanswered.push_back(purchase);
+    StoreUnanswered();
+}
+
+void PretendAppStore::Forget(const std::string& purchaseId) {
+    const auto isIt = [&purchaseId](const StorePurchase& kept) { return kept.Id == purchaseId; };
+    std::erase_if(mInDoubt, isIt);
+    if (std::erase_if(mUnanswered, isIt) > 0) StoreUnanswered();
+}
+
+void PretendAppStore::StoreUnanswered() const {
+    if (mFile.empty()) return;
+    Engine::Json list = Engine::Json::Array();
+    for (const StorePurchase& purchase : mUnanswered)
+        list.Push(Engine::Json::Object().Set("id", purchase.Id).Set("productId", purchase.ProductId));
+    if (!Files::WritePrivate(mFile, list.Dump())) Log::Warning("The store's unanswered purchases can't be stored.");
+}
+
+// The purchase's id makes it safe to ask again when an answer was lost. Once one was, the purchase stays in doubt until
+// the backend has said: a retry that finds no network tells nothing.
 void PretendAppStore::Credit(const StorePurchase& purchase, int tries, const Paid& bought, const Failed& failed) {
     Get<Backend>().CreditPurchase(
         purchase.Id, purchase.ProductId, [=] { bought(purchase); },
         [=, this](const BackendError& error) {
-            if (!error.Unanswered) return failed("PurchasingUnavailable");
-            if (tries > 1) return Credit(purchase, tries - 1, bought, failed);
+            const bool answerLost = tries < CreditTries;
+            if (!error.Unanswered && (!answerLost || Refuses(error))) return failed(ReasonOf(error));
+            if (error.Unanswered && tries > 1) return Credit(purchase, tries - 1, bought, failed);
             mInDoubt.push_back(purchase);
             failed(Pending);
         });
@@ -51,24 +91,44 @@ void PretendAppStore::Purchase(const std::string& productId, Paid bought, Failed
     const auto* entry = Catalogue::Shipped().Find(productId);
     if (!entry || IsOffline())
         return Replies::Post([=] { failed(entry ? "PurchasingUnavailable" : "ProductUnavailable"); });
+    if (std::ranges::find(mInDoubt, productId, &StorePurchase::ProductId) != mInDoubt.end())
+        return Replies::Post([=] { failed(PendingBefore); });
     StandInSheet::Ask(
         {"Pretend Store", "icons/store", entry->Item.DisplayName + "\n" + PriceText(entry->Price),
          "This stands in for an app store. No money is charged.", "Confirm"},
-        [=](bool confirmed) {
-            confirmed ? Credit({Files::NewSecret(), productId}, CreditTries, bought, failed) : failed("UserCancelled");
-        });
+        [=, this](bool confirmed) { confirmed ? Sell(productId, bought, failed) : failed("UserCancelled"); });
 }
 
-// Those in doubt are credited first, so that the list has them if they were paid for.
+// It is kept until the backend has answered its credit.
+void PretendAppStore::Sell(const std::string& productId, const Paid& bought, const Failed& failed) {
+    const StorePurchase purchase{Files::NewSecret(), productId};
+    Remember(purchase);
+    const auto paid = [this, bought](const StorePurchase& credited) {
+        Forget(credited.Id);
+        bought(credited);
+    };
+    Credit(purchase, CreditTries, paid, [this, failed, id = purchase.Id](const std::string& reason) {
+        if (reason != Pending) Forget(id);
+        failed(reason);
+    });
+}
+
+// Those in doubt are credited first, so that the list has them if they were paid for. One that the backend refuses
+// was never paid for.
 void PretendAppStore::Restore(Paid pending, std::function<void(bool settled)> finished) {
     for (const StorePurchase& purchase : mInDoubt)
         Get<Backend>().CreditPurchase(
-            purchase.Id, purchase.ProductId,
-            [this, id = purchase.Id] { std::erase_if(mInDoubt, [&id](const auto& kept) { return kept.Id == id; }); },
-            [](const BackendError&) {});
+            purchase.Id, purchase.ProductId, [this, id = purchase.Id] { Forget(id); },
+            [this, id = purchase.Id](const BackendError& error) {
+                if (Refuses(error)) Forget(id);
+            });
     Get<Backend>().GetPendingPurchases(
         [this, pending, finished](const std::vector<CreditedPurchase>& purchases) {
-            for (const CreditedPurchase& purchase : purchases) pending({purchase.Id, purchase.ItemId});
+            for (const CreditedPurchase& purchase : purchases) {
+                // It is credited, whatever became of the answer.
+                Forget(purchase.Id);
+                pending({purchase.Id, purchase.ItemId});
+            }
             finished(mInDoubt.empty());
         },
         [finished](const BackendError&) { finished(false); });

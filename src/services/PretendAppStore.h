@@ -1,13 +1,20 @@
 #pragma once
 
+#include <filesystem>
+
 #include "platform/AppStore.h"
 
 namespace Services {
 
 // Asks, charges nothing, and has the backend credit what was bought. A purchase counts as paid once it is credited, and
-// the backend keeps it pending until the game confirms it, as a real store does.
+// the backend keeps it pending until the game confirms it, as a real store does. A purchase belongs to the store, not
+// to the game's account: one whose credit was never answered is kept in the file, and credited again to whichever
+// account the game is in when it next looks, in this run or a later one.
 class PretendAppStore : public Platform::AppStore {
 public:
+    // Without a file, they are kept for the run only.
+    explicit PretendAppStore(std::filesystem::path unansweredFile = {});
+
     void Initialize(const std::vector<std::string>& productIds,
                     std::function<void(const std::vector<Platform::StoreProduct>&)> ready, Failed failed) override;
     void Purchase(const std::string& productId, Paid bought, Failed failed) override;
@@ -15,10 +22,18 @@ public:
     void Confirm(const std::string& purchaseId, std::function<void()> done) override;
 
 private:
+    void Sell(const std::string& productId, const Paid& bought, const Failed& failed);
     void Credit(const Platform::StorePurchase& purchase, int tries, const Paid& bought, const Failed& failed);
+    // Until the backend has answered its credit.
+    void Remember(const Platform::StorePurchase& purchase);
+    void Forget(const std::string& purchaseId);
+    void StoreUnanswered() const;
 
-    // Of this run, whose credit got no answer: the backend may or may not have them.
+    // Whose credit got no answer: the backend may or may not have them.
     std::vector<Platform::StorePurchase> mInDoubt;
+    // Those and the ones being credited now, as the file holds them.
+    std::vector<Platform::StorePurchase> mUnanswered;
+    std::filesystem::path mFile;
 };
 
 }  // namespace Services

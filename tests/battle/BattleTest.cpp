@@ -218,6 +218,22 @@ TEST_F(Battle, AJumpDropsAChestForEachNewStageAndPaysNothingForTheWaveItEnds) {
     EXPECT_EQ(chests, (std::vector{10, 15}));
 }
 
+// The shipped road ends with the boss of stage 1099, wave 5495.
+TEST_F(Battle, AJumpOverTheLastBossDropsItsChestAndLandsOnTheLastStageAgain) {
+    StartOnboarded([](SaveData& save) { GoToStage(save, 1099); });
+    Game().WaveJump(5495);
+    Pass(4);
+    ASSERT_EQ(Live().size(), 1U);
+    EXPECT_TRUE(std::isfinite(Live().front()->Health) && Live().front()->Health > 0);
+
+    Game().WaveJump(5496);
+    Pass(10);
+    EXPECT_EQ(std::tuple(Saved().StageDat.StageIndex, Saved().StageDat.WaveIndex, Saved().StageDat.MaxStage),
+              std::tuple(1099, 1, 1099));
+    ASSERT_EQ(Saved().Chests.size(), 1U);
+    EXPECT_EQ(Saved().Chests.front().Wave, 5495);
+}
+
 TEST_F(Battle, AJumpAtStartUpOntoABossWaveSendsOneBoss) {
     StartOnboarded([](SaveData& save) { PlaceTower(save, 0, TowerType::arrow, 1); });
     Game().WaveJump(BossWave);

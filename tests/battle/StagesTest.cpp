@@ -31,6 +31,28 @@ TEST_F(Stages, WonWavesLeadToTheBossAndOnToTheNextStage) {
     EXPECT_EQ(stages.MaxStage(), 4);
 }
 
+// With wave:maxLevel at 23 the last stage is the fourth, as the fifth's boss would be past it.
+TEST_F(Stages, TheLastStageBeginsAgainAfterItsBossAndNoJumpLeadsPastIt) {
+    Tune("wave:maxLevel", "23");
+    StartRules();
+    StageController& stages = *StageController::Instance;
+    std::string heard;
+    stages.OnStagePassed.Subscribe(&stages,
+                                   [&](int stage, int level) { heard += fmt::format("stage {}/{}; ", stage, level); });
+
+    stages.Init(4, 4, 5);
+    stages.OnStageWaveSucceed();
+    stages.OnStageWaveSucceed();
+    EXPECT_EQ(heard, "stage 4/16; ");
+    EXPECT_EQ(std::pair(stages.StageIndex(), stages.WaveIndex()), std::pair(4, 1));
+    EXPECT_EQ(std::pair(Saved().StageDat.MaxStage, Saved().StageDat.MaxWave), std::pair(4, 20));
+
+    for (const auto& [stage, wave] : {std::pair{5, 1}, {9, 3}}) {
+        stages.Init(stage, wave, 5);
+        EXPECT_EQ(std::pair(stages.StageIndex(), stages.WaveIndex()), std::pair(4, 1)) << stage;
+    }
+}
+
 TEST_F(Stages, AMultipleOfFiveIsTheEarlierStagesBoss) {
     StartRules();
     for (const auto& [level, stage, wave] : {std::array{1, 1, 1}, {10, 2, 5}, {11, 3, 1}}) {

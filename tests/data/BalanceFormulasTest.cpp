@@ -116,10 +116,63 @@ TEST_F(Formulas, AWaveIsGeneratedOnceForBothCaches) {
     EXPECT_EQ(Balance().getWaveGold(3), 400);
     EXPECT_EQ(Balance().getWaveHPS(3), 80);
     EXPECT_EQ(Balance().getWaveHPS(0), 0);
-    EXPECT_EQ(Balance().getWaveGold(5499), 0);
-    EXPECT_TRUE(std::isinf(Balance().getWaveHPS(5499)));
     EXPECT_TRUE(std::isinf(Balance().getWaveHPS(-3)));
     EXPECT_EQ(waveGenerator::current->totalcount, 1);
+}
+
+// The shipped tables hold 5498 waves, so its road ends with the boss of stage 1099.
+TEST_F(Formulas, PastTheEndOfTheRoadAWaveReadsAsTheLast) {
+    UseShippedDocument();
+    StartRules();
+    const double gold = Balance().getWaveGold(5495), health = Balance().getWaveHPS(5495);
+    ASSERT_GT(gold, 0);
+    ASSERT_TRUE(std::isfinite(health));
+    for (const int wave : {5496, 5499, 5500, 7400, 1'000'000}) {
+        EXPECT_EQ(Balance().getWaveGold(wave), gold) << wave;
+        EXPECT_EQ(Balance().getWaveHPS(wave), health) << wave;
+    }
+    EXPECT_FALSE(Logged("overflow"));
+}
+
+// With wave:maxLevel at 20 the road ends with wave 20, whose gold is 50 x 2^20 and whose health a second 10 x 2^20.
+TEST_F(Formulas, EstimatesStopAtTheEndOfTheRoad) {
+    Tune("wave:maxLevel", "20");
+    StartRules();
+    const double gold18 = 13'107'200, gold19 = 26'214'400, gold20 = 52'428'800;
+    const struct {
+        const char* Name;
+        int From;
+        double Dps, Minutes, Gold;
+        int Waves;
+    } away[] = {
+        {"the last wave falls again and again", 18, 1e9, 10, gold18 + gold19 + 8 * gold20, 2},
+        {"stuck at the last boss", 20, 1e6, 3, 15'000'000, 0},
+    };
+    for (const auto& c : away) {
+        double gold = -1;
+        int waves = -1;
+        Balance().calculateOfflineMeta(c.From, c.Minutes, 0, 0, 0, 0, c.Dps, gold, waves);
+        EXPECT_EQ(gold, c.Gold) << c.Name;
+        EXPECT_EQ(waves, c.Waves) << c.Name;
+    }
+
+    const struct {
+        const char* Name;
+        int From;
+        double Dps, Gold;
+        int Waves;
+    } skips[] = {
+        {"up to the last boss, once", 18, 1e9, gold18 + gold19 + gold20, 3},
+        {"the last boss", 20, 1e9, gold20, 1},
+        {"too weak", 18, 100, 0, 0},
+    };
+    for (const auto& c : skips) {
+        double gold = -1;
+        int waves = -1;
+        Balance().calculateSkipStage(c.From, 1, 0, c.Dps, waves, gold);
+        EXPECT_EQ(gold, c.Gold) << c.Name;
+        EXPECT_EQ(waves, c.Waves) << c.Name;
+    }
 }
 
 TEST_F(Formulas, TheOfflineWalkBeatsGrindsAndThenStandsAtABoss) {

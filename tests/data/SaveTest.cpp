@@ -68,14 +68,17 @@ TEST_F(Saving, AFullSaveIsWrittenBackAsItWasRead) {
     EXPECT_FALSE(Logged("repaired"));
 }
 
-TEST_F(Saving, ACloudCopyCarriesItsUploadersMarkWhereReadersSkipIt) {
+TEST_F(Saving, ACloudCopyCarriesItsUploadersMarkAndGrantedPurchasesWhereReadersSkipThem) {
     StartRules();
     const SaveData save = SaveFormat::ReadMain(FullSave).value();
-    const std::string copy = SaveFormat::WriteCloudCopy(save, "4f\"");
+    const std::string copy = SaveFormat::WriteCloudCopy(save, "4f\"", {"a1", "b\"2"});
     EXPECT_EQ(SaveFormat::Write(SaveFormat::ReadMain(copy).value()), FullSave);
     EXPECT_EQ(SaveFormat::InstallationMarkOf(copy), "4f\"");
     EXPECT_EQ(SaveFormat::InstallationMarkOf(FullSave), "");
     EXPECT_EQ(SaveFormat::InstallationMarkOf("{}"), "");
+    EXPECT_EQ(SaveFormat::GrantedPurchasesOf(copy), (std::vector<std::string>{"a1", "b\"2"}));
+    const std::string withoutAny[] = {FullSave, R"({"GrantedPurchases":"a1"})", R"({"GrantedPurchases":[7,null,""]})"};
+    for (const std::string& text : withoutAny) EXPECT_TRUE(SaveFormat::GrantedPurchasesOf(text).empty()) << text;
 }
 
 TEST_F(Saving, EachDocumentFailsOnItsOwn) {
@@ -98,7 +101,7 @@ TEST_F(Saving, ImpossibleValuesAreRepairedWithALogLine) {
         std::string Good, Bad, Repaired;
     } cases[] = {
         {R"("StageIndex":12)", R"("StageIndex":0)", R"("StageIndex":1,)"},
-        {R"("StageIndex":12)", R"("StageIndex":2000000000)", R"("StageIndex":1200,)"},
+        {R"("StageIndex":12)", R"("StageIndex":2000000000)", R"("StageIndex":100,)"},
         {R"("CurrentGamePhase":5)", R"("CurrentGamePhase":6)", R"("CurrentGamePhase":5)"},
         {R"("Type":17,"Level":40)", R"("Type":18,"Level":-4)", R"("Type":0,"Level":1})"},
         {R"("Towers":[{"Id":6)", R"("Towers":[{"Id":7)", R"("Towers":[])"},
@@ -117,6 +120,29 @@ TEST_F(Saving, ImpossibleValuesAreRepairedWithALogLine) {
         EXPECT_NE(SaveFormat::Write(Saved()).find(repaired), std::string::npos) << bad;
         EXPECT_TRUE(Logged("Save repaired")) << bad;
     }
+}
+
+// Older builds let a player pass the end of the road, which the small document puts at wave 500 (stage 100).
+TEST_F(Saving, ASaveFromPastTheEndComesBackToTheEndWithItsChests) {
+    StartRules();
+    std::string text = FullSave;
+    const std::pair<std::string, std::string> changes[] = {
+        {R"("MaxStage":30,"MaxWave":148,"StageIndex":12,"WaveIndex":3)",
+         R"("MaxStage":1150,"MaxWave":5750,"StageIndex":1150,"WaveIndex":3)"},
+        {R"("Chests":[{"Wave":55}])", R"("Chests":[{"Wave":55},{"Wave":5600},{"Wave":7000}])"}};
+    for (const auto& [from, to] : changes) text.replace(text.find(from), from.size(), to);
+    Store(text, "");
+    Saves().TryLoad();
+    const auto where = [] {
+        const StageData& stage = Saved().StageDat;
+        return std::tuple(stage.StageIndex, stage.WaveIndex, stage.MaxStage, stage.MaxWave, Saved().Chests.size());
+    };
+    EXPECT_EQ(where(), std::tuple(100, 3, 100, 500, 3U));
+
+    // A start at the end keeps it.
+    Saves().Save();
+    CrashAndStart();
+    EXPECT_EQ(where(), std::tuple(100, 3, 100, 500, 3U));
 }
 
 TEST_F(Saving, OnlyChangesAreWritten) {

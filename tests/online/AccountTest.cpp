@@ -311,7 +311,8 @@ TEST_F(Account, JoiningAnAccountRightAfterALateFirstLoginDoesNotDoubleItsGems) {
     mPlatform.Facts.Reach = Reachability::LocalNetwork;
     ASSERT_TRUE(PassUntil([] { return PlayfabManager::Instance->IsAuthenticated(); }, 10));
     PlayfabFacebook::Instance().LoginWithFacebookProcedure();
-    Pass(1);
+    // The join waits for the first login to have settled the account.
+    ASSERT_TRUE(PassUntil([] { return CloudSaveConfirmationUI::Instance->CanvasParent->IsActive(); }, 30));
     Tap(CloudSaveConfirmationUI::Instance->ConfirmButton);
     Pass(30);
     EXPECT_EQ(Wallet().Gem(), 100);
@@ -361,6 +362,24 @@ TEST_F(Account, AFailedDeviceLinkLeavesTheGameInItsOwnAccount) {
         EXPECT_EQ(BackendGems(), expected) << static_cast<int>(failure);
         EXPECT_EQ(Call("getBalances", other, "{}")["balances"]["GM"].AsInt(), 500);
     }
+}
+
+// As after a game that died while its link to another account went through.
+TEST_F(Account, ChangesOfOneAccountAreNotSentToAnotherThatTheDeviceIsFoundIn) {
+    const std::string other = LogIn("other-device");
+    Call("addCurrency", other, R"({"changeId":"a","code":"GM","amount":500})");
+    LaunchSettled();
+    mLine->Only = "subtractCurrency";
+    mLine->Condition = Line::State::LosesAnswers;
+    Wallet().DecreaseGem(7);
+    mPlatform.Facts.Reach = Reachability::None;
+    Wallet().DecreaseGem(5);
+    Pass(1);
+    mPlatform.Facts.Reach = Reachability::LocalNetwork;
+    Call("linkDevice", other, R"({"kind":"android","deviceId":"headless-device"})");
+    Relaunch();
+    EXPECT_EQ(Call("getBalances", other, "{}")["balances"]["GM"].AsInt(), 500);
+    EXPECT_EQ(Wallet().Gem(), 500);
 }
 
 TEST_F(Account, AFailedDeviceLinkRightAfterALateFirstLoginStillGivesTheStartingGems) {
@@ -422,6 +441,35 @@ TEST_F(Account, APurchaseWhoseAnswerNeverCameIsGrantedOnceAtTheNextStart) {
     EXPECT_EQ(Wallet().Gem(), 400);
     EXPECT_EQ(BackendGems(), 400);
     EXPECT_FALSE(mPlatform.Stored.Has(Purchaser::JournalKey));
+}
+
+// Whatever the game's buttons do: the store refuses while it is in doubt itself, and the backend while it keeps the
+// first purchase pending. The first arrives once.
+TEST_F(Account, APackThatMayStillArriveIsNotSoldAgain) {
+    LaunchSettled();
+    std::vector<std::string> ends;
+    const auto buy = [&] {
+        Purchaser::Instance->BuyConsumable("pack_1", [&ends](bool bought, const ConsumableItem*, const auto& info) {
+            ends.push_back(bought ? "bought" : info);
+        });
+        Pass(0.5);
+        if (GameObject* sheet = Scene::Find("StandInSheet")) Tap(sheet->GetAllInChildren<Button>().back());
+        Pass(1);
+    };
+    mLine->Condition = Line::State::LosesAnswers;
+    buy();
+    EXPECT_EQ(PackOfferManager::StateOf(PackType::pack_1), PackState::MayArrive);
+    buy();
+    mLine->Condition = Line::State::Sound;
+    Platform::Install<Platform::AppStore>(std::make_unique<Services::PretendAppStore>());
+    buy();
+    EXPECT_EQ(ends, (std::vector<std::string>{"", "Purchase failed: ExistingPurchasePending",
+                                              "Purchase failed: ExistingPurchasePending"}));
+    EXPECT_EQ(BackendGems(), 400);
+    ASSERT_TRUE(PassUntil([] { return !Saved().PackDat.PurchasedPacks.empty(); }, 30));
+    Pass(1);
+    EXPECT_EQ(Wallet().Gem(), 400);
+    EXPECT_EQ(Ask("pendingPurchases")["purchases"].Size(), 0U);
 }
 
 TEST_F(Account, OffersPreferTheLatestPacksThatAreNotBoughtAndRestBetweenPeriods) {

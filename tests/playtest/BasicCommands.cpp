@@ -1,6 +1,7 @@
 // A target T is a "visible text", an @ObjectName, or X,Y as fractions of the screen from its top left.
 #include "engine/scene/Input.h"
 #include "playtest/Command.h"
+#include "playtest/FullDisk.h"
 #include "playtest/LossyBackend.h"
 
 namespace Playtest {
@@ -74,15 +75,33 @@ const Command Away("away", [](Driver& driver, const Words& words) { driver.Away(
 const Command Restart("restart", [](Driver& driver, const Words& words) { driver.Restart(words.Number(0, 0), false); });
 const Command Crash("crash", [](Driver& driver, const Words& words) { driver.Restart(words.Number(0, 0), true); });
 
-// network on, network off, network lossy: the backend carries requests out, and every answer is lost until the game
-// stops.
+// network on, network off, network lossy, network breaking: the backend carries requests out, and every answer is lost
+// until the game stops; or the next answer is lost, and then the network is off. network loses|drops|holds REQUEST...:
+// only the answers to those requests are lost, or the requests never reach the backend, or their answers wait for the
+// next network line, such as `network drops ConfirmPurchase`.
 const Command Network(
     "network",
     [](Driver& driver, const Words& words) {
         const std::string& state = words.Raw(0);
-        if (state != "on" && state != "off" && state != "lossy") throw Failure("on, off or lossy");
+        const std::map<std::string, std::set<std::string>*> chosen = {
+            {"loses", &LossyBackend::Loses}, {"drops", &LossyBackend::Drops}, {"holds", &LossyBackend::Holds}};
+        if (state != "on" && state != "off" && state != "lossy" && state != "breaking" && !chosen.contains(state))
+            throw Failure("on, off, lossy, breaking, loses, drops or holds");
         driver.SetNetwork(state != "off");
-        LossyBackend::LosesAnswers = state == "lossy";
+        LossyBackend::LosesAnswers = state == "lossy" || state == "breaking";
+        LossyBackend::Breaks = state == "breaking";
+        for (const auto& [name, requests] : chosen) requests->clear();
+        for (std::size_t index = 1; chosen.contains(state) && index < words.Count(); ++index)
+            chosen.at(state)->insert(words.Raw(index));
+    },
+    Nothing);
+
+// disk full, disk fine: the profile's preferences refuse every write until the game stops, or take them again.
+const Command Disk(
+    "disk",
+    [](Driver&, const Words& words) {
+        if (words.Raw(0) != "full" && words.Raw(0) != "fine") throw Failure("full or fine");
+        FullDisk::IsFull = words.Raw(0) == "full";
     },
     Nothing);
 

@@ -10,6 +10,7 @@
 #include "platform/Registry.h"
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/SdlWindow.h"
+#include "playtest/FullDisk.h"
 #include "playtest/LossyBackend.h"
 
 namespace Playtest {
@@ -23,26 +24,46 @@ constexpr double FindSeconds = 2, StartSeconds = 5, PollSeconds = 0.1;
 // Pixels that a target may move in a frame and still count as at rest.
 constexpr float RestingStep = 3;
 
-// The virtual clock would outrun a real server, so each poll of a transfer waits for up to a real frame.
+// The virtual clock would outrun a real server, so each poll of a transfer waits for up to a real frame. The line
+// also carries out Driver::LineFaults.
 class PatientHttp : public Platform::CurlHttp {
 public:
+    explicit PatientHttp(const Platform::ManualClock& clock) : mClock(clock) {}
+
     std::unique_ptr<Platform::HttpTransfer> Send(const Platform::HttpRequest& request) override {
-        return std::make_unique<Transfer>(CurlHttp::Send(request));
+        auto transfer = std::make_unique<Transfer>(*this, request);
+        const std::string operation = request.Url.substr(request.Url.rfind('/') + 1);
+        auto& faults = Driver::LineFaults;
+        if (const auto fault = std::ranges::find(faults, operation, &Driver::LineFault::Operation);
+            fault != faults.end()) {
+            transfer->LosesAnswer = fault->LosesAnswer;
+            transfer->LeavesAt = mClock.Elapsed + fault->HoldSeconds;
+            faults.erase(fault);
+        }
+        return transfer;
     }
 
 private:
     struct Transfer : Platform::HttpTransfer {
-        explicit Transfer(std::unique_ptr<HttpTransfer> real) : Real(std::move(real)) {}
+        Transfer(PatientHttp& line, Platform::HttpRequest request) : Line(line), Request(std::move(request)) {}
         bool Poll() override {
+            if (!Real && Line.mClock.Elapsed < LeavesAt) return false;
+            if (!Real) Real = Line.CurlHttp::Send(Request);
             for (int milliseconds = 0; milliseconds < 16 && !Real->Poll(); ++milliseconds) usleep(1000);
             return Real->Poll();
         }
-        std::string Error() const override { return Real->Error(); }
+        std::string Error() const override { return LosesAnswer ? "Timeout was reached" : Real->Error(); }
         int Status() const override { return Real->Status(); }
-        std::string Body() const override { return Real->Body(); }
+        std::string Body() const override { return LosesAnswer ? "" : Real->Body(); }
 
+        PatientHttp& Line;
+        Platform::HttpRequest Request;
+        bool LosesAnswer = false;
+        double LeavesAt = 0;
         std::unique_ptr<HttpTransfer> Real;
     };
+
+    const Platform::ManualClock& mClock;
 };
 
 Vec2 ScreenSize() {
@@ -130,7 +151,9 @@ void Driver::Start() {
     mGame.emplace(mProfile);
     Platform::Install<Platform::Backend>(
         std::make_unique<LossyBackend>(std::move(Platform::gInstalled<Platform::Backend>)));
-    Platform::Install<Platform::Http>(std::make_unique<PatientHttp>());
+    Platform::Install<Platform::Preferences>(
+        std::make_unique<FullDisk>(std::move(Platform::gInstalled<Platform::Preferences>)));
+    Platform::Install<Platform::Http>(std::make_unique<PatientHttp>(*mClock));
     for (const double end = Seconds() + StartSeconds; Scene::CurrentName() != "main"; Step())
         if (Seconds() > end) throw Failure("the main scene doesn't load");
 }

@@ -69,6 +69,15 @@ public:
     int Draw();
     void Shot(const std::filesystem::path& file);
 
+    // What the line to a backend server does to the next request of an operation, once: it loses the answer, or
+    // holds the request back for a while before it leaves. Faults last until the process ends.
+    struct LineFault {
+        std::string Operation;
+        bool LosesAnswer = false;
+        double HoldSeconds = 0;
+    };
+    static inline std::vector<LineFault> LineFaults;
+
     int Line = 0;
     // For the driver's own choices, apart from the game's.
     Engine::Random Dice;

@@ -1,24 +1,51 @@
 #pragma once
 
+#include <list>
 #include <memory>
+#include <set>
 
 #include "platform/Backend.h"
+#include "platform/Headless.h"
+#include "platform/Registry.h"
+#include "platform/Replies.h"
 
 namespace Playtest {
 
-// The game's backend, behind a line that can lose every answer: requests are still carried out, and then each ends as
-// if it had timed out.
+// The game's backend, behind a line that can lose every answer, or those of chosen requests: requests are still carried
+// out, and then each ends as if it had timed out. A line that breaks loses one answer, and then the network is gone. A
+// chosen request can also be dropped on the way, and then it times out without having been carried out, or its answer
+// can be held back until it is let go.
 class LossyBackend : public Platform::Backend {
+    static Platform::BackendError TimedOut() {
+        return {Platform::BackendError::ServiceUnavailable, "Timeout was reached", true};
+    }
     // The answer that the game gets in place of the real one.
     template <class Answer>
-    static auto Losing(Answer answer, Failed failed) {
-        return [answer = std::move(answer), failed](const auto&... result) {
-            if (!LosesAnswers) {
-                if (answer) answer(result...);
-            } else if (failed) {
-                failed({Platform::BackendError::ServiceUnavailable, "Timeout was reached", true});
-            }
+    static auto Losing(const char* request, Answer answer, Failed failed) {
+        return [request, answer = std::move(answer), failed](const auto&... result) {
+            const auto deliver = [=] {
+                if (!LosesAnswers && !Loses.contains(request)) {
+                    if (answer) answer(result...);
+                    return;
+                }
+                if (std::exchange(Breaks, false)) {
+                    LosesAnswers = false;
+                    dynamic_cast<Platform::HeadlessDevice&>(Platform::Get<Platform::Device>()).Reach =
+                        Platform::Reachability::None;
+                }
+                if (failed) failed(TimedOut());
+            };
+            if (Holds.contains(request))
+                Held.emplace_back(request, deliver);
+            else
+                deliver();
         };
+    }
+    // Whether the request is dropped; its failure comes in a later frame all the same.
+    static bool Dropping(const char* request, const Failed& failed) {
+        if (!Drops.contains(request)) return false;
+        if (failed) Platform::Replies::Post([failed] { failed(TimedOut()); });
+        return true;
     }
 
 public:
@@ -26,9 +53,23 @@ public:
 
     explicit LossyBackend(std::unique_ptr<Platform::Backend> real) : mReal(std::move(real)) {}
 
-    static inline bool LosesAnswers = false;
+    static inline bool LosesAnswers = false, Breaks = false;
+    // By the name of the request's function, such as "GetBalances".
+    static inline std::set<std::string> Loses, Drops, Holds;
 
-    void Poll() override { mReal->Poll(); }
+    // Answers that are no longer held come in order.
+    void Poll() override {
+        mReal->Poll();
+        for (auto answer = Held.begin(); answer != Held.end();) {
+            if (Holds.contains(answer->first)) {
+                ++answer;
+                continue;
+            }
+            const std::function<void()> deliver = std::move(answer->second);
+            answer = Held.erase(answer);
+            deliver();
+        }
+    }
     bool IsLoggedIn() const override { return mReal->IsLoggedIn(); }
     std::string HashOfDevice(DeviceKind kind, const std::string& id) const override {
         return mReal->HashOfDevice(kind, id);
@@ -36,55 +77,75 @@ public:
 
     void LoginWithDevice(DeviceKind kind, const std::string& id, const std::string& model,
                          Reply<Platform::LoginResult> reply, Failed failed) override {
-        mReal->LoginWithDevice(kind, id, model, Losing(std::move(reply), failed), failed);
+        if (Dropping("LoginWithDevice", failed)) return;
+        mReal->LoginWithDevice(kind, id, model, Losing("LoginWithDevice", std::move(reply), failed), failed);
     }
     void LoginWithSocial(const std::string& token, Reply<Platform::LoginResult> reply, Failed failed) override {
-        mReal->LoginWithSocial(token, Losing(std::move(reply), failed), failed);
+        if (Dropping("LoginWithSocial", failed)) return;
+        mReal->LoginWithSocial(token, Losing("LoginWithSocial", std::move(reply), failed), failed);
     }
     void LinkDevice(DeviceKind kind, const std::string& id, const std::string& model, Done done,
                     Failed failed) override {
-        mReal->LinkDevice(kind, id, model, Losing(std::move(done), failed), failed);
+        if (Dropping("LinkDevice", failed)) return;
+        mReal->LinkDevice(kind, id, model, Losing("LinkDevice", std::move(done), failed), failed);
+    }
+    std::string Ticket() const override { return mReal->Ticket(); }
+    void LinkDeviceWith(const std::string& ticket, DeviceKind kind, const std::string& id, const std::string& model,
+                        Done done, Failed failed) override {
+        if (Dropping("LinkDeviceWith", failed)) return;
+        mReal->LinkDeviceWith(ticket, kind, id, model, Losing("LinkDeviceWith", std::move(done), failed), failed);
     }
     void LinkSocial(const std::string& token, Done done, Failed failed) override {
-        mReal->LinkSocial(token, Losing(std::move(done), failed), failed);
+        if (Dropping("LinkSocial", failed)) return;
+        mReal->LinkSocial(token, Losing("LinkSocial", std::move(done), failed), failed);
     }
 
     void WriteUserData(const Platform::UserData& data, Done done, Failed failed) override {
-        mReal->WriteUserData(data, Losing(std::move(done), failed), failed);
+        if (Dropping("WriteUserData", failed)) return;
+        mReal->WriteUserData(data, Losing("WriteUserData", std::move(done), failed), failed);
     }
     void ReadUserData(Reply<Platform::UserData> reply, Failed failed) override {
-        mReal->ReadUserData(Losing(std::move(reply), failed), failed);
+        if (Dropping("ReadUserData", failed)) return;
+        mReal->ReadUserData(Losing("ReadUserData", std::move(reply), failed), failed);
     }
 
     void AddCurrency(const std::string& id, const std::string& code, int amount, Done done, Failed failed) override {
-        mReal->AddCurrency(id, code, amount, Losing(std::move(done), failed), failed);
+        if (Dropping("AddCurrency", failed)) return;
+        mReal->AddCurrency(id, code, amount, Losing("AddCurrency", std::move(done), failed), failed);
     }
     void SubtractCurrency(const std::string& id, const std::string& code, int amount, Done done,
                           Failed failed) override {
-        mReal->SubtractCurrency(id, code, amount, Losing(std::move(done), failed), failed);
+        if (Dropping("SubtractCurrency", failed)) return;
+        mReal->SubtractCurrency(id, code, amount, Losing("SubtractCurrency", std::move(done), failed), failed);
     }
     void CreditPurchase(const std::string& id, const std::string& itemId, Done done, Failed failed) override {
-        mReal->CreditPurchase(id, itemId, Losing(std::move(done), failed), failed);
+        if (Dropping("CreditPurchase", failed)) return;
+        mReal->CreditPurchase(id, itemId, Losing("CreditPurchase", std::move(done), failed), failed);
     }
     void GetPendingPurchases(Reply<std::vector<Platform::CreditedPurchase>> reply, Failed failed) override {
-        mReal->GetPendingPurchases(Losing(std::move(reply), failed), failed);
+        if (Dropping("GetPendingPurchases", failed)) return;
+        mReal->GetPendingPurchases(Losing("GetPendingPurchases", std::move(reply), failed), failed);
     }
     void ConfirmPurchase(const std::string& id, Done done, Failed failed) override {
-        mReal->ConfirmPurchase(id, Losing(std::move(done), failed), failed);
+        if (Dropping("ConfirmPurchase", failed)) return;
+        mReal->ConfirmPurchase(id, Losing("ConfirmPurchase", std::move(done), failed), failed);
     }
     void GetBalances(Reply<Platform::Balances> reply, Failed failed) override {
-        mReal->GetBalances(Losing(std::move(reply), failed), failed);
+        if (Dropping("GetBalances", failed)) return;
+        mReal->GetBalances(Losing("GetBalances", std::move(reply), failed), failed);
     }
 
     void GetCatalog(const std::string& version, Reply<std::vector<Platform::CatalogItem>> reply,
                     Failed failed) override {
-        mReal->GetCatalog(version, Losing(std::move(reply), failed), failed);
+        if (Dropping("GetCatalog", failed)) return;
+        mReal->GetCatalog(version, Losing("GetCatalog", std::move(reply), failed), failed);
     }
     void WriteEvent(const std::string& name, const std::string& body, Failed failed) override {
         mReal->WriteEvent(name, body, failed);
     }
 
 private:
+    static inline std::list<std::pair<std::string, std::function<void()>>> Held;
     std::unique_ptr<Platform::Backend> mReal;
 };
 

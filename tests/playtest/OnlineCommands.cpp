@@ -36,6 +36,27 @@ const Command Agree("agree", [](Driver& driver, const Words&) {
     ExpectNumber("queued copper", queue.CopperAmount, 0);
 });
 
+// pending N: the backend keeps that many credited purchases that the game hasn't confirmed.
+const Command Pending("pending", [](Driver& driver, const Words& words) {
+    const auto answer = std::make_shared<std::optional<std::size_t>>();
+    Get<Platform::Backend>().GetPendingPurchases(
+        [answer](const std::vector<Platform::CreditedPurchase>& purchases) { *answer = purchases.size(); },
+        [](const Platform::BackendError&) {});
+    if (!driver.WaitUntil([&] { return answer->has_value(); }, 5)) throw Failure("the backend doesn't answer");
+    ExpectNumber("pending purchases", static_cast<double>(answer->value_or(0)), words.Number(0));
+});
+
+// line loses OPERATION, line holds OPERATION S: the next request of that operation to a backend server loses its
+// answer, or waits S seconds before it leaves. Requests behind it wait too.
+const Command Line(
+    "line",
+    [](Driver&, const Words& words) {
+        const std::string& fault = words.Raw(0);
+        if (fault != "loses" && fault != "holds") throw Failure("loses or holds");
+        Driver::LineFaults.push_back({words.Raw(1), fault == "loses", fault == "holds" ? words.Number(2) : 0});
+    },
+    Command::Needs::Nothing);
+
 // stage N: the battle stands at that stage.
 const Command AtStage("stage", [](Driver&, const Words& words) {
     ExpectNumber("stage", SaveLoadManager::Instance->SaveData()->StageDat.StageIndex, words.Number(0));

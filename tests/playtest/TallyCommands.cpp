@@ -2,6 +2,8 @@
 #include "data/CurrencyManager.h"
 #include "data/util/Extensions.h"
 #include "engine/ui/Node.h"
+#include "hud/InGameUI.h"
+#include "hud/rewards/FlyingGoldPopup.h"
 #include "playtest/Command.h"
 #include "progression/cards/CardManager.h"
 #include "screens/chests/ChestCardUI.h"
@@ -39,6 +41,14 @@ const Command Spent("spent", [](Driver&, const Words& words) {
     const std::string spent = Extensions::ToStringNotation(gNoted.at(words.Raw(1)) - Owned().at(words.Raw(1)));
     if (words.Raw(0) == "no" ? spent != "0" : std::ranges::count(gPriceTexts, spent) == 0)
         throw Failure("spent " + spent);
+});
+
+// offered gold: the balloon's package that is open is of gold, and more than none.
+const Command Offered("offered", [](Driver&, const Words& words) {
+    if (words.Raw(0) != "gold") throw Failure("only gold is known");
+    const FlyingGoldPopup& popup = *InGameUI::Instance->FlyingRewardPopup;
+    if (!popup.Object().IsActive()) throw Failure("no package of gold is open");
+    if (popup.RewardAmountText->Text() == "0") throw Failure("it offers 0 gold");
 });
 
 // revealed N: the open chest shows that many tiles. `revealed all`: its tiles are all that was gained since the tally.

@@ -1,48 +1,7 @@
 # One player on three devices and a real server: the second takes the cloud copy over, and the third keeps its own game.
-set -euo pipefail
-build=$1
-work=$(mktemp -d)
-trap 'kill $server 2>/dev/null; rm -rf "$work"' EXIT
-export no_proxy='*'
+. "$(dirname "$0")/devices.bash"
 
-"$build/plomwick-server" --listen 127.0.0.1:0 --data "$work/data" >"$work/out" &
-server=$!
-for _ in $(seq 200); do grep -qs Listening "$work/out" && break; sleep 0.05; done
-address=$(sed 's/^Listening on //' "$work/out")
-cp -r "$(dirname "$0")/../scenarios/saves" "$work"
-
-# Plays the script on the standard input on a new device, which has the first one's identity if there is one.
-play() {
-    mkdir "$work/$1"
-    echo "{\"backendServer\": \"$address\", \"balanceServer\": \"$address\"}" >"$work/$1/settings.json"
-    [ "$1" = first ] || cp "$work/first/social-identity" "$work/$1"
-    cat >"$work/$1.play"
-    "$build/playtest" "$work/$1.play" --profile "$work/$1"
-    [ ! -e "$work/$1/backend.db" ]
-}
-
-play first <<END
-wait 2
-save onboarded.json store-open.json before-first-upload.json
-wait 2
-tap @StoreButton
-wait 1
-tap @BuyGems2
-tap "Confirm"
-wait 1
-tap @Close
-tap @Settings
-tap "Facebook Login"
-tap "Confirm"
-see "Facebook account linked successfully." 3
-tap "OK"
-see "Facebook Connected"
-tap "OK"
-slash until stage 9 200
-wait 1
-wallet 675 50
-agree
-END
+play first <"$(dirname "$0")/linked-player.play"
 
 play second <<END
 wait 2

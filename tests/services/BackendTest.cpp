@@ -132,6 +132,24 @@ TEST_F(Backend, APurchaseIsCreditedOnceAndListedUntilItIsConfirmed) {
     EXPECT_EQ(BalancesOf(ticket), R"({"GM":1050,"KC":1500})");
 }
 
+// As a store does, until the earlier one is confirmed; an older game, which keeps nothing pending, is not refused.
+TEST_F(Backend, AProductIsNotSoldAgainWhileAPurchaseOfItIsPending) {
+    const std::string ticket = TicketOf("anna");
+    const auto credit = [&](const char* id, const char* item, bool keep = true) {
+        return CodeOf(Call("creditPurchase", ticket,
+                           fmt::format(R"({{"changeId":"{}","itemId":"{}","keepPending":{}}})", id, item, keep)));
+    };
+    EXPECT_EQ(credit("a", "pack_1"), 0);
+    EXPECT_EQ(credit("a", "pack_1"), 0);
+    EXPECT_EQ(credit("b", "pack_1"), 1300);
+    EXPECT_EQ(credit("c", "pack_2"), 0);
+    EXPECT_EQ(credit("old", "pack_1", false), 0);
+    EXPECT_EQ(Call("pendingPurchases", ticket)["data"]["purchases"].Size(), 2U);
+    Call("confirmPurchase", ticket, R"({"changeId":"a"})");
+    EXPECT_EQ(credit("b", "pack_1"), 0);
+    EXPECT_EQ(BalancesOf(ticket), R"({"GM":1200,"KC":6500})");
+}
+
 TEST_F(Backend, LinksTakeAnIdentityOverAndNoSecretIsStoredAsItIs) {
     const Json anna = LogIn("annas-phone");
     const std::string social = R"({"token":"annas-identity"})";

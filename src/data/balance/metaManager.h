@@ -129,11 +129,16 @@ public:
     double calculateEnemyHealth(double baseHealth, int level) const;
     double calculateStealAmount(double currentCoin) const;
     double calculateGoldProfitFromEnemy(double health, int level, double goldBonus) const;
-    // The first read of a wave generates it, which reseeds SharedRandom.
+    // The first read of a wave generates it, which reseeds SharedRandom. A wave past the end of the road reads as
+    // the last one.
     double getWaveHPS(int waveIndex);
     double getWaveGold(int waveIndex);
     void addWaveToArray(int waveIndex);
     bool isBossWave(int waveNumber) const { return waveNumber % mWavePerStage == 0; }
+    // The road ends with the last stage whose waves the tables hold and wave:maxLevel still tells apart: its boss
+    // doesn't lead past it.
+    int getLastStage() const { return mLastStage; }
+    int getLastWave() const { return mLastStage * mWavePerStage; }
 
     // Estimates of waves that aren't played, and prestige.
     double calculateTowerDPS() const;
@@ -146,6 +151,8 @@ public:
     void calculateOfflineWavesForNotification(int startWave, int enemyHealthReducerLevel, int& wavePass,
                                               double& timePass);
     void calculateSkipStage(int startWave, double goldBonus, int enemyHealthReducerLevel, int& wavePass, double& gold);
+    void calculateSkipStage(int startWave, double goldBonus, int enemyHealthReducerLevel, double towerDPS,
+                            int& wavePass, double& gold);
     double getOfflineDoubleGoldFactor(double minutes) const;
     double getOfflineDoubleAttackFactor(double minutes) const;
     double getFastForwardFactor(double minutes) const;
@@ -231,7 +238,7 @@ private:
     BalanceDocument mDocument;
     // 0 until the wave is first asked for.
     std::vector<double> mWaveHpsArray, mWaveGoldArray;
-    int mWavePerStage = 1;
+    int mWavePerStage = 1, mLastStage = 1;
     bool mIsReady = false, mUsesShippedCopy = false;
 };
 

@@ -41,6 +41,7 @@ double metaManager::calculateGoldProfitFromEnemy(double health, int, double gold
 
 double metaManager::getWaveHPS(int waveIndex) {
     if (waveIndex == 0) return 0;
+    waveIndex = std::min(waveIndex, getLastWave());
     if (!IsCached(waveIndex)) {
         Log::Error("Wave HPS overflow!");
         return std::numeric_limits<double>::infinity();
@@ -50,6 +51,7 @@ double metaManager::getWaveHPS(int waveIndex) {
 }
 
 double metaManager::getWaveGold(int waveIndex) {
+    waveIndex = std::min(waveIndex, getLastWave());
     if (!IsCached(waveIndex)) return 0;
     if (mWaveGoldArray[waveIndex] == 0) addWaveToArray(waveIndex);
     return mWaveGoldArray[waveIndex];
@@ -97,9 +99,10 @@ void metaManager::calculateOfflineMeta(int currentLevel, double totalOfflineMinu
     int wave = currentLevel;
     double earned = 0;
 
-    // Waves that fall outright.
+    // Waves that fall outright. The last one falls again and again.
     while (left.Total > 0 && effective > getWaveHPS(wave) * attackFactor()) {
-        earned += goldOf(wave++);
+        earned += goldOf(wave);
+        if (wave < getLastWave()) ++wave;
         spendWaveTime();
     }
     // Waves that are ground down, as far as the next boss. Each pays the gold of the wave after it.
@@ -127,10 +130,17 @@ void metaManager::calculateOfflineWavesForNotification(int startWave, int enemyH
 
 void metaManager::calculateSkipStage(int startWave, double goldBonus, int enemyHealthReducerLevel, int& wavePass,
                                      double& gold) {
-    const double effective = AgainstWeakenedEnemies(
-        getDoubleMeta("global:offlineWavePassCoefficient") * calculateTowerDPS(), enemyHealthReducerLevel);
+    calculateSkipStage(startWave, goldBonus, enemyHealthReducerLevel, calculateTowerDPS(), wavePass, gold);
+}
+
+void metaManager::calculateSkipStage(int startWave, double goldBonus, int enemyHealthReducerLevel, double towerDPS,
+                                     int& wavePass, double& gold) {
+    const double effective =
+        AgainstWeakenedEnemies(getDoubleMeta("global:offlineWavePassCoefficient") * towerDPS, enemyHealthReducerLevel);
     gold = 0;
-    for (wavePass = 0; getWaveHPS(startWave + wavePass) < effective; ++wavePass)
+    // The last boss counts once: past it the last stage begins again.
+    for (wavePass = 0; startWave + wavePass <= getLastWave() && getWaveHPS(startWave + wavePass) < effective;
+         ++wavePass)
         gold += getWaveGold(startWave + wavePass);
     gold *= goldBonus;
 }

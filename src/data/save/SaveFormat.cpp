@@ -49,6 +49,7 @@ namespace SaveFormat {
 namespace {
 
 constexpr const char* UploadedByMember = "UploadedBy";
+constexpr const char* GrantedPurchasesMember = "GrantedPurchases";
 
 template <class Document>
 std::optional<Document> ReadAndRepair(std::string_view text) {
@@ -76,15 +77,28 @@ std::string DeviceWriter::Write(OfflineSaveData& save) {
     return text;
 }
 
-std::string WriteCloudCopy(const SaveData& save, const std::string& installationMark) {
+std::string WriteCloudCopy(const SaveData& save, const std::string& installationMark,
+                           const std::vector<std::string>& grantedPurchases) {
     std::string text = Write(save);
-    text.insert(text.size() - 1, fmt::format(R"(,"{}":{})", UploadedByMember, Json(installationMark).Dump()));
+    std::string members = fmt::format(R"(,"{}":{})", UploadedByMember, Json(installationMark).Dump());
+    if (!grantedPurchases.empty())
+        members += fmt::format(R"(,"{}":{})", GrantedPurchasesMember, Record::ToJson(grantedPurchases).Dump());
+    text.insert(text.size() - 1, members);
     return text;
 }
 
 std::string InstallationMarkOf(std::string_view cloudCopy) {
     const std::optional<Json> copy = Json::Parse(cloudCopy);
     return copy && copy->IsObject() ? (*copy)[UploadedByMember].Text() : "";
+}
+
+std::vector<std::string> GrantedPurchasesOf(std::string_view cloudCopy) {
+    const std::optional<Json> copy = Json::Parse(cloudCopy);
+    std::vector<std::string> ids;
+    if (!copy || !copy->IsObject() || !(*copy)[GrantedPurchasesMember].IsArray()) return ids;
+    for (const Json& id : (*copy)[GrantedPurchasesMember].Items())
+        if (id.Kind() == Json::Type::String && !id.Text().empty()) ids.push_back(id.Text());
+    return ids;
 }
 
 std::optional<SaveData> ReadMain(std::string_view text) {

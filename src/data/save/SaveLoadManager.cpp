@@ -6,6 +6,7 @@
 #include "data/save/SaveFormat.h"
 #include "data/time/OfflineManager.h"
 #include "online/backend/PlayfabManager.h"
+#include "online/purchases/Purchaser.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
 #include "platform/Registry.h"
@@ -144,7 +145,9 @@ void SaveLoadManager::SendSaveDataToPlayfab() {
         StoreWithNextSave(InstallationMarkKey, mInstallationMark);
         RequestSave();
     }
-    PlayfabManager::Instance->SetSaveGameData(SaveFormat::WriteCloudCopy(*mSaveData, mInstallationMark));
+    const std::vector<std::string> granted =
+        Purchaser::Instance ? Purchaser::Instance->GrantedIds() : std::vector<std::string>{};
+    PlayfabManager::Instance->SetSaveGameData(SaveFormat::WriteCloudCopy(*mSaveData, mInstallationMark, granted));
 }
 
 bool SaveLoadManager::IsOwnCloudCopy(std::string_view text) const {
@@ -167,6 +170,10 @@ void SaveLoadManager::SetCloudSaveData(MainDocument data) {
     mSaveData->OfflineCurrency = {};
     mHoldsCloudUpload = false;
     mExtraKeys[CoreGameController::PendingOrbsKey] = std::nullopt;
+    // This installation's copy in the account that it came from is another game from now on, to be offered if it
+    // goes back there. The next upload makes a new mark.
+    mInstallationMark.clear();
+    mExtraKeys[InstallationMarkKey] = std::nullopt;
     Save();
 }
 

@@ -39,6 +39,8 @@ public:
     // Writes if something has changed and writing isn't locked.
     void TrySave();
     void ForceSave() { TrySave(); }
+    // Whether everything changed so far has been written, and the store took it.
+    bool IsStored() const { return !mIsDirty; }
     // One TrySave at the end of this frame, however often it is asked for. A change of gems or copper asks by itself.
     void RequestSave();
     // Sets a further preferences key in the same flush as the next write, or deletes it if there is no value.
@@ -197,7 +199,8 @@ private:
     // What a cloud copy has replaced. The old battle writes into these until its scene goes.
     std::optional<Documents> mReplaced;
     std::map<std::string, std::optional<std::string>> mExtraKeys;
-    // Made at the first upload, and kept in the preferences store: a new installation has a new one.
+    // Made at the first upload, and kept in the preferences store: a new installation, or one that takes a copy over,
+    // has a new one.
     std::string mInstallationMark;
     bool mIsDirty = false, mLockSaving = false, mIsSaveRequested = false, mHoldsCloudUpload = false;
     double mLastSavedSeconds = 0;

@@ -8,8 +8,8 @@
 namespace VarnikTowerDefence {
 namespace {
 
-// All far beyond play, and low enough that health stays finite and nothing that counts on from them overflows.
-constexpr int LastWave = 6000, HighestLevel = 10'000, HighestCount = 1'000'000'000;
+// Far beyond play, and low enough that nothing that counts on from them overflows.
+constexpr int HighestLevel = 10'000, HighestCount = 1'000'000'000;
 
 template <class Number>
 void Limit(std::string_view name, Number& value, Number low, Number high = std::numeric_limits<Number>::max()) {
@@ -55,19 +55,20 @@ void RepairTowers(std::string_view name, std::vector<TowerData>& towers) {
     }
 }
 
+// A save from past the end of the road, which older builds let a player reach, comes back to the end. Its chests
+// stay as they are: a chest from past the end holds what one from the end does.
 void RepairRun(SaveData& save) {
     const int wavesPerStage = metaManager::current->getWaveCount();
-    const int lastStage = std::max(1, LastWave / wavesPerStage);
+    const int lastStage = metaManager::current->getLastStage();
     StageData& stage = save.StageDat;
     Limit("StageIndex", stage.StageIndex, 1, lastStage);
     Limit("WaveIndex", stage.WaveIndex, 1, wavesPerStage);
     Limit("MaxStage", stage.MaxStage, 1, lastStage);
-    Limit("MaxWave", stage.MaxWave, 1, LastWave);
+    Limit("MaxWave", stage.MaxWave, 1, metaManager::current->getLastWave());
 
     RepairTowers("Towers", save.Towers);
     Sift("TowerPoints", save.TowerPoints, &TowerPointData::Id, [](const auto& spot) { return IsSpot(spot.Id); });
-    Sift("Chests", save.Chests, &ChestData::Wave,
-         [](const auto& chest) { return chest.Wave >= 0 && chest.Wave <= LastWave; });
+    Sift("Chests", save.Chests, &ChestData::Wave, [](const auto& chest) { return chest.Wave >= 0; });
     Known("CurrentGamePhase", save.PData.CurrentGamePhase,
           save.Towers.empty() ? GamePhase::Welcome : GamePhase::GameStart);
     Limit("CurrentQuestIndex", save.CurrentQuestIndex, 0, HighestCount);
@@ -137,7 +138,7 @@ void RepairSave(OfflineSaveData& save) {
     RepairTowers("PrestigeTowers", save.PrestigeTowers);
     Limit("PrestigeCount", save.StatData.PrestigeCount, 0, HighestCount);
     Limit("SessionCount", save.StatData.SessionCount, 0, HighestCount);
-    Limit("LastPrestigeWave", save.StatData.LastPrestigeWave, 0, LastWave);
+    Limit("LastPrestigeWave", save.StatData.LastPrestigeWave, 0, metaManager::current->getLastWave());
 }
 
 }  // namespace VarnikTowerDefence

@@ -56,6 +56,10 @@ void StageUI::SetWaveBar(const Stage& stage) {
     CurrentStage->SetText(std::to_string(stage.StageIndex));
     if (!Banners->IsPlaying("stage")) StageCompleteText->SetText(fmt::format("Stage {} COMPLETED!", stage.StageIndex));
     NextStage->SetText(std::to_string(SaturatingAdd(stage.StageIndex, 1)));
+    const bool last = stage.StageIndex >= metaManager::current->getLastStage();
+    NextStage->Object().SetActive(!last);
+    mEndStar->SetActive(last);
+    LastStageNote->SetActive(last);
     WriteWaveTexts();
     const int focused = (stage.WaveIndex - 1) % std::max(IndicatorCount, 1);
     if (WaveIndicator* indicator = IndicatorAt(focused)) indicator->Focus();

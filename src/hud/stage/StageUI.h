@@ -35,7 +35,7 @@ public:
     int IndicatorCount = 0;
     std::vector<Handle<WaveIndicator>> CurrentWaveIndicators;
     Handle<Label> CurrentStage, NextStage, StageCompleteText, CurrentWaveText, WaveCompleteText;
-    Handle<GameObject> ObjectivesParent;
+    Handle<GameObject> ObjectivesParent, LastStageNote;
     Handle<BossObjectiveItem> CBossObjectiveUiItem;
     Handle<GameObject> CallBossButtonObject;
     std::vector<Handle<ObjectiveItem>> ObjectiveItems;
@@ -51,7 +51,7 @@ private:
     WaveIndicator* IndicatorAt(int index) const;
     ObjectiveItem* RowOf(int enemyType) const;
 
-    Handle<GameObject> mStageBar;
+    Handle<GameObject> mStageBar, mEndStar;
 };
 
 }  // namespace VarnikTowerDefence

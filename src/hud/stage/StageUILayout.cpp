@@ -33,6 +33,8 @@ static_assert(Fits(BalanceDocument::MostWavesPerStage, WaveIndicator::CrowdedWid
               "the balance check lets through as many waves a stage as the stage bar has room for");
 // Of the line that holds the objectives, the boss bar or the button that calls the boss.
 constexpr float GoalsTop = 112;
+// Of a line below that one.
+constexpr float UnderGoals = GoalsTop + 72;
 
 // Springs in, stays, and shrinks away.
 void PoseBanner(GameObject& banner, float share) {
@@ -59,6 +61,14 @@ void StageUI::Build() {
             .Add(Caption("", 20).Bind(CurrentWaveText))
             .At(Align::End, Align::Start)
             .Margin(0, GoalsTop, 8, 0));
+    Add(Pill()
+            .Pad(10, 2)
+            .Add(Row(Icon("icons/star", 26), Caption("Last stage: the road ends here", 20), Icon("icons/star", 26))
+                     .Gap(6))
+            .At(Align::Center, Align::Start)
+            .Margin(0, UnderGoals, 0, 0)
+            .Hidden()
+            .Bind(LastStageNote));
     Add(rows);
     Add(Tappable()
             .Named("BossBar")
@@ -80,9 +90,10 @@ Node StageUI::BuildStageBar() {
     const auto end = [](Sprite disc, Handle<Label>& number) {
         return Icon(disc, DiscWidth).Pad(9, 0, 9, 5).Add(Caption("", 26).Bind(number));
     };
+    // On the last stage a star stands where the next one's number would.
     const Node bar = Row(Picture("ui/bar").Height(18).Float(Align::Fill).Margin(30, 0),
                          WaveIndicator::Track().Float(Align::Start).Shift(36, 0), end("ui/round_neutral", CurrentStage),
-                         end("ui/round_dark", NextStage))
+                         end("ui/round_dark", NextStage).Add(Icon("icons/star", 38).Hidden().Bind(mEndStar)))
                          .Width(BarWidth)
                          .Justify(Align::Fill)
                          .Bind(mStageBar);

@@ -2,10 +2,13 @@
 
 #include "data/save/SaveLoadManager.h"
 #include "data/util/Utility.h"
+#include "engine/data/Json.h"
 #include "hud/dialogs/ConfirmationPopup.h"
 #include "hud/dialogs/ErrorPopup.h"
 #include "online/backend/PlayfabManager.h"
+#include "online/backend/TransactionManager.h"
 #include "platform/Device.h"
+#include "platform/Preferences.h"
 #include "platform/Registry.h"
 
 namespace VarnikTowerDefence {
@@ -18,7 +21,17 @@ PlayfabFacebook& PlayfabFacebook::Instance() {
     return instance;
 }
 
+void PlayfabFacebook::BeginRun() {
+    const auto stored = Engine::Json::Parse(Get<Platform::Preferences>().Get(LinkBackKey));
+    mOwed.reset();
+    if (stored && stored->IsObject() && !(*stored)["Ticket"].Text().empty())
+        mOwed = {(*stored)["Ticket"].Text(), (*stored)["LoadCloudSave"].AsBool().value_or(true)};
+    mBeforeJoining.reset();
+    mUnderWay = false;
+}
+
 void PlayfabFacebook::LoginWithFacebookProcedure() {
+    if (std::exchange(mUnderWay, true)) return Log::Info("The social login is under way already.");
     Log::Info("Logging into Facebook...");
     if (!Get<SocialLogin>().AccessToken().empty()) return FacebookPlayfabLoginRequest();
     Log::Info("Not logged in, logging in to Facebook...");
@@ -27,6 +40,7 @@ void PlayfabFacebook::LoginWithFacebookProcedure() {
 
 void PlayfabFacebook::OnFacebookLoggedIn(const SocialLoginResult& result) {
     if (result.AccessToken.empty() || !result.Error.empty()) {
+        End();
         ErrorPopup::Instance->Open("Facebook Login Failed", result.Error);
         Log::Error("Facebook Auth Failed: " + result.Error + "\n" + result.RawResult);
         return;
@@ -35,22 +49,30 @@ void PlayfabFacebook::OnFacebookLoggedIn(const SocialLoginResult& result) {
     FacebookPlayfabLoginRequest();
 }
 
+// After the device's own login, whose answer would otherwise replace this one's account halfway through the join.
 void PlayfabFacebook::FacebookPlayfabLoginRequest() {
-    Log::Info("Facebook already logged in, making playfab request...");
-    Get<Backend>().LoginWithSocial(
-        Get<SocialLogin>().AccessToken(), [this](const LoginResult& login) { OnPlayfabFacebookAuthComplete(login); },
-        [this](const BackendError& error) { OnPlayfabFacebookAuthFailed(error); });
+    PlayfabManager::Instance->AfterOwnLogin([this] {
+        Log::Info("Facebook already logged in, making playfab request...");
+        Get<Backend>().LoginWithSocial(
+            Get<SocialLogin>().AccessToken(),
+            [this](const LoginResult& login) { OnPlayfabFacebookAuthComplete(login); },
+            [this](const BackendError& error) { OnPlayfabFacebookAuthFailed(error); });
+    });
 }
 
 void PlayfabFacebook::OnPlayfabFacebookAuthComplete(const LoginResult& login) {
     Log::Info("PlayFab facebook login done.");
+    mJoining = login.PlayerId;
     if (!CheckDeviceLinkedBefore(login)) return LinkThisDevice();
     Log::Info("Device is already linked, everyting is good.");
+    // Where the player has now chosen to be.
+    ForgetLinkBack();
     OnFacebookLinkSuccess(true);
 }
 
 void PlayfabFacebook::OnPlayfabFacebookAuthFailed(const BackendError& error) {
     if (error.Code == BackendError::AccountNotFound) return LinkFacebookAccount();
+    End();
     ErrorPopup::Instance->Open("Facebook Auth Failed", error.Message);
     Log::Error("PlayFab Facebook Auth Failed: " + error.Message + " Code: " + error.CodeName());
 }
@@ -65,8 +87,7 @@ void PlayfabFacebook::LinkThisDevice() {
     Log::Info("Linking new device...");
     const bool newAccount = PlayfabManager::Instance->OnJoinedOtherAccount();
     SaveLoadManager& saves = *SaveLoadManager::Instance;
-    // As it was before the first press, if the player pressed again meanwhile.
-    if (!mBeforeJoining) mBeforeJoining = {saves.IsHoldingCloudUpload(), saves.SaveData()->LoadCloudSave, newAccount};
+    mBeforeJoining = {saves.IsHoldingCloudUpload(), saves.SaveData()->LoadCloudSave, newAccount};
     saves.HoldCloudUpload(true);
     saves.SetCloudSaveFlag();
     saves.ForceSave();
@@ -78,37 +99,81 @@ void PlayfabFacebook::LinkDevice(DeviceKind kind, const std::string& name) {
         kind, Utility::GetDeviceId(), Get<Device>().Model(),
         [name] {
             Log::Info(name + " device successfully linked.");
-            Instance().mBeforeJoining.reset();
-            OnDeviceLinkSuccess();
+            Instance().OnDeviceLinked();
         },
-        [kind, name](const BackendError& error) {
-            Instance().StayInOwnAccount(kind, error);
+        [name](const BackendError& error) {
+            Instance().StayInOwnAccount(error);
             OnDeviceLinkFailed(error.Message);
             PlayfabManager::Instance->HandleError(error, "Link " + name + " device failed.");
         });
 }
 
-// The backend client is back in the device's own account. A link whose answer was lost may have gone through, and
-// only linking the device back makes sure that the next start finds it there.
-void PlayfabFacebook::StayInOwnAccount(DeviceKind kind, const BackendError& error) {
-    if (!mBeforeJoining) return;
-    SaveLoadManager& saves = *SaveLoadManager::Instance;
-    if (!mBeforeJoining->LoadCloudSave) saves.ResetCloudSaveFlag();
-    saves.HoldCloudUpload(mBeforeJoining->HoldsCloudUpload);
-    saves.ForceSave();
-    PlayfabManager::Instance->OnStayedInOwnAccount(mBeforeJoining->NewAccount);
+void PlayfabFacebook::OnDeviceLinked() {
+    // What still waits for an answer or a network is owed to the account that the device has left, and goes nowhere
+    // else.
+    TransactionManager::ForgetPending();
+    if (!mJoining.empty()) SaveLoadManager::Instance->SetPlayfabId(mJoining);
     mBeforeJoining.reset();
-    if (!error.Unanswered) return;
-    Get<Backend>().LinkDevice(
-        kind, Utility::GetDeviceId(), Get<Device>().Model(), [] { Log::Info("Device linked back."); },
-        [](const BackendError& again) {
-            // Where the device is now, the next start finds out.
-            SaveLoadManager& saves = *SaveLoadManager::Instance;
-            saves.HoldCloudUpload(true);
-            saves.SetCloudSaveFlag();
-            saves.ForceSave();
+    ForgetLinkBack();
+    OnDeviceLinkSuccess();
+    End();
+}
+
+// The backend client is back in the device's own account. A link whose answer was lost may have gone through: until
+// the device is linked back, the cloud copy stays unread and held as the join left it, in this run and the next,
+// which sends the link back before anything else.
+void PlayfabFacebook::StayInOwnAccount(const BackendError& error) {
+    if (!error.Unanswered) return ComeBack();
+    mOwed = {Get<Backend>().Ticket(), mBeforeJoining ? mBeforeJoining->LoadCloudSave : true};
+    SaveLoadManager::Instance->StoreWithNextSave(
+        LinkBackKey,
+        Engine::Json::Object().Set("Ticket", mOwed->Ticket).Set("LoadCloudSave", mOwed->LoadCloudSave).Dump());
+    SaveLoadManager::Instance->ForceSave();
+    LinkBack();
+}
+
+// The device links in with its own identity.
+void PlayfabFacebook::LinkBack() {
+    if (!mOwed) return;
+    mUnderWay = true;
+    Get<Backend>().LinkDeviceWith(
+        mOwed->Ticket, DeviceKind::Android, Utility::GetDeviceId(), Get<Device>().Model(),
+        [this] {
+            Log::Info("Device linked back.");
+            ComeBack();
+        },
+        [this](const BackendError& again) {
+            // One that was refused won't be let through later. Where the device is then, the next start finds out.
+            if (!again.Unanswered && again.Code != BackendError::ServiceUnavailable) {
+                ForgetLinkBack();
+                SaveLoadManager& saves = *SaveLoadManager::Instance;
+                saves.HoldCloudUpload(true);
+                saves.SetCloudSaveFlag();
+                saves.ForceSave();
+            }
+            mBeforeJoining.reset();
+            End();
             PlayfabManager::Instance->HandleError(again, "Link device back failed.");
         });
+}
+
+// Surely in its own account: the cloud copy and the account stand as they did before the press.
+void PlayfabFacebook::ComeBack() {
+    SaveLoadManager& saves = *SaveLoadManager::Instance;
+    const bool hadFlag = mBeforeJoining ? mBeforeJoining->LoadCloudSave : !mOwed || mOwed->LoadCloudSave;
+    if (!hadFlag) saves.ResetCloudSaveFlag();
+    if (mBeforeJoining) saves.HoldCloudUpload(mBeforeJoining->HoldsCloudUpload);
+    ForgetLinkBack();
+    saves.ForceSave();
+    if (mBeforeJoining) PlayfabManager::Instance->OnStayedInOwnAccount(mBeforeJoining->NewAccount);
+    mBeforeJoining.reset();
+    End();
+}
+
+void PlayfabFacebook::ForgetLinkBack() {
+    if (!std::exchange(mOwed, std::nullopt)) return;
+    SaveLoadManager::Instance->StoreWithNextSave(LinkBackKey, std::nullopt);
+    SaveLoadManager::Instance->RequestSave();
 }
 
 void PlayfabFacebook::OnDeviceLinkSuccess() {
@@ -126,13 +191,15 @@ void PlayfabFacebook::LinkFacebookAccount() {
             Log::Info("Facebook linked.");
             OnFacebookLinkSuccess(true);
         },
-        [](const BackendError& error) {
+        [this](const BackendError& error) {
+            End();
             ErrorPopup::Instance->Open("Facebook Link Failed", error.Message);
             PlayfabManager::Instance->HandleError(error, "Linking facebook failed.");
         });
 }
 
-void PlayfabFacebook::OnFacebookLinkSuccess(bool isLinked) const {
+void PlayfabFacebook::OnFacebookLinkSuccess(bool isLinked) {
+    End();
     SaveLoadManager::Instance->SetFacebookLink(isLinked);
     OnFacebookLinked.Raise(isLinked);
     ConfirmationPopup::Instance->Open("Facebook Linked", "Facebook account linked successfully.");

@@ -10,8 +10,19 @@ namespace VarnikTowerDefence {
 class PlayfabFacebook {
 public:
     static PlayfabFacebook& Instance();
+    static constexpr const char* LinkBackKey = "OwedLinkBack";
 
+    // As the program starts: reads the link back that an earlier run may still owe.
+    void BeginRun();
+    // A press while an earlier one is under way does nothing.
     void LoginWithFacebookProcedure();
+    // From a press to its last answer, and while a link back is on its way. No other login may go out meanwhile: its
+    // answer would move the game to another account halfway through.
+    bool IsUnderWay() const { return mUnderWay; }
+    // The device may be in the account that it set out to join, and isn't linked back to its own yet.
+    bool OwesLinkBack() const { return mOwed.has_value(); }
+    // From the login of the device's own account that was kept for it, in this run or an earlier one.
+    void LinkBack();
     static bool CheckDeviceLinkedBefore(const Platform::LoginResult& info);
     void LinkAndroidDevice() { LinkDevice(Platform::DeviceKind::Android, "Android"); }
     void LinkIOSDevice() { LinkDevice(Platform::DeviceKind::Ios, "Ios"); }
@@ -29,14 +40,27 @@ private:
     void LinkFacebookAccount();
     static void OnDeviceLinkSuccess();
     static void OnDeviceLinkFailed(const std::string& errorMessage);
-    void OnFacebookLinkSuccess(bool isLinked) const;
-    void StayInOwnAccount(Platform::DeviceKind kind, const Platform::BackendError& error);
+    void OnFacebookLinkSuccess(bool isLinked);
+    void OnDeviceLinked();
+    void StayInOwnAccount(const Platform::BackendError& error);
+    void ComeBack();
+    void ForgetLinkBack();
+    void End() { mUnderWay = false; }
 
     // How the cloud copy and the account stood before this device set out to join another account.
     struct CloudCopyState {
         bool HoldsCloudUpload = false, LoadCloudSave = false, NewAccount = false;
     };
     std::optional<CloudCopyState> mBeforeJoining;
+    // Kept in the preferences store until the device is back in its own account.
+    struct OwedLink {
+        std::string Ticket;
+        bool LoadCloudSave = false;
+    };
+    std::optional<OwedLink> mOwed;
+    // The backend player id of the account that the device sets out to join.
+    std::string mJoining;
+    bool mUnderWay = false;
 };
 
 }  // namespace VarnikTowerDefence

@@ -5,6 +5,7 @@
 #include "data/save/SaveLoadManager.h"
 #include "data/util/Utility.h"
 #include "engine/data/Json.h"
+#include "online/backend/PlayfabFacebook.h"
 #include "online/backend/TransactionManager.h"
 #include "platform/Device.h"
 #include "platform/Registry.h"
@@ -33,11 +34,18 @@ void PlayfabManager::OnFrame() {
     const SaveLoadManager& saves = *SaveLoadManager::Instance;
     if (mInitCalled && (!saves.IsSavingLocked() || saves.IsTakingOverCloudSave()))
         Platform::Get<Platform::Backend>().Poll();
+    if (mAfterOwnLogin && !mIsLoggingIn && !mSettling) std::exchange(mAfterOwnLogin, {})();
+}
+
+void PlayfabManager::AfterOwnLogin(std::function<void()> then) {
+    if (!mIsLoggingIn && !mSettling) return then();
+    mAfterOwnLogin = std::move(then);
 }
 
 void PlayfabManager::Init() {
     if (!Platform::Has<Platform::Backend>() || std::exchange(mInitCalled, true)) return;
     TransactionManager::BeginRun();
+    PlayfabFacebook::Instance().BeginRun();
     StopAllRoutines();
     StartRoutine(InitRoutine());
     StartRoutine(RecoveryRoutine());
@@ -54,10 +62,12 @@ bool PlayfabManager::IsReady() const {
 Routine PlayfabManager::InitRoutine() {
     mIsLoggingIn = false;
     mInitRotuine = true;
+    PlayfabFacebook& social = PlayfabFacebook::Instance();
     while (!mIsAuthenticated) {
         co_await RealSeconds(static_cast<float>(mLoginTries * mLoginTries * mLoginTries));
-        if (mIsLoggingIn || mIsAuthenticated) continue;
-        LoginWithDeviceId();
+        // One login at a time, and a link back that an earlier run owes before anything else.
+        if (mIsLoggingIn || mIsAuthenticated || social.IsUnderWay()) continue;
+        social.OwesLinkBack() ? social.LinkBack() : LoginWithDeviceId();
         mLoginTries = std::min(mLoginTries + 1, MaxLoginTries);
     }
     mLoginTries = 0;
@@ -71,7 +81,8 @@ Routine PlayfabManager::InitRoutine() {
 Routine PlayfabManager::RecoveryRoutine() {
     while (true) {
         // The refusal that ended the login may have gone to the app store, and not to HandleError.
-        if (!(mIsAuthenticated && IsLoggedIn()) && !mInitRotuine && !mIsLoggingIn) {
+        if (!(mIsAuthenticated && IsLoggedIn()) && !mInitRotuine && !mIsLoggingIn &&
+            !PlayfabFacebook::Instance().IsUnderWay()) {
             Log::Info("Making recovery login...");
             LoginWithDeviceId();
         }
@@ -98,6 +109,7 @@ void PlayfabManager::OnLoginSuccess(const Platform::LoginResult& login) {
     mPlayfabId = login.PlayerId;
     mIsLoggingIn = false;
     mIsAuthenticated = true;
+    mSettling = mInitRotuine && !mFirstLoginDone;
     // A fresh install must not overwrite the account's copy before it has been looked at.
     SaveLoadManager& saves = *SaveLoadManager::Instance;
     if (mInitRotuine && !mIsNewPlayer && saves.SaveData()->LoadCloudSave) saves.HoldCloudUpload(true);
@@ -114,9 +126,16 @@ void PlayfabManager::OnSessionFirstLogin() {
     mFirstLoginDone = true;
     if (mIsNewPlayer) {
         OpenAccount();
+        mSettling = false;
         return GetCatalogBundleItems();
     }
-    if (!mPlayfabId.empty()) SaveLoadManager::Instance->SetPlayfabId(mPlayfabId);
+    if (!mPlayfabId.empty()) {
+        SaveLoadManager& saves = *SaveLoadManager::Instance;
+        const std::string& believed = saves.SaveData()->Player.PlayfabId;
+        // The device has come to this account since it made them: they are owed to the one that it was in.
+        if (!believed.empty() && believed != mPlayfabId) TransactionManager::ForgetPending();
+        saves.SetPlayfabId(mPlayfabId);
+    }
     TransactionManager::SettleUnanswered([this] { ResumeAccount(); });
 }
 
@@ -140,13 +159,13 @@ void PlayfabManager::OnStayedInOwnAccount(bool newAccount) {
 void PlayfabManager::ResumeAccount() {
     if (SaveLoadManager::Instance->SaveData()->LoadCloudSave) {
         LoadCloudSaveProcedure();
+        mSettling = false;
         GetCatalogBundleItems();
         return;
     }
     TransactionManager::ApplyOffline([this] {
-        GetCurrencies([this](bool read) {
-            if (read) GetCatalogBundleItems();
-        });
+        GetCurrenciesUntilRead([this] { GetCatalogBundleItems(); });
+        mSettling = false;
     });
 }
 

@@ -28,6 +28,8 @@ public:
     // It stays in its own account after all, which gets what a new one gets if it was new.
     void OnStayedInOwnAccount(bool newAccount);
     void HandleError(const Platform::BackendError& error, const std::string& errorTag);
+    // Runs `then` once the device's own login, and what the first one of a run asks of its account, have gone out.
+    void AfterOwnLogin(std::function<void()> then);
 
     // An event that can't be sent is lost.
     void SendRewardedVideoEvent(RewardedVideoType rewardedVideoType);
@@ -39,13 +41,16 @@ public:
     void SetSaveGameData(const std::string& saveDataJsonStr);
     void DeleteSaveGameData();
     void LoadCloudSaveProcedure();
-    void CloudSaveConfirmResult(bool result, const SaveData& saveData);
+    void CloudSaveConfirmResult(bool result, const SaveData& saveData,
+                                const std::vector<std::string>& grantedPurchases = {});
 
     // With `useTransaction`, a change that fails is queued in the save; without, it is one from that queue.
     void CurrencyAdd(CurrencyType currencyType, int amount, Result result, bool useTransaction);
     void CurrencySubtract(CurrencyType currencyType, int amount, Result result, bool useTransaction);
     // The backend's balances replace the wallet's.
     void GetCurrencies(Result onSynchCompleted);
+    // The same, made again a while after each read that fails, until one gets through.
+    void GetCurrenciesUntilRead(std::function<void()> then);
     static void FixGem(int gem);
     static void FixCopper(int copper);
     static void ResetCurrencies();
@@ -64,10 +69,15 @@ public:
     void OnFrame() override;
 
 private:
+    // Real seconds between reads whose answers were lost.
+    static constexpr float RereadSeconds = 10;
+
     static bool IsLoggedIn();
     // An account is new only until its first write, so that write must be its opening balances.
     bool MayWrite() const { return IsLoggedIn() && !mIsNewPlayer; }
     Routine InitRoutine();
+    Routine ReadCurrencies(std::function<void()> then);
+    Routine ReadCatalogueLater();
     Routine RecoveryRoutine();
     void LoginWithDeviceId();
     void LoginRequest(Platform::DeviceKind kind);
@@ -86,6 +96,9 @@ private:
     bool mIsAuthenticated = false, mCatalogItemsFilled = false, mIsLoggingIn = false, mInitCalled = false;
     std::string mPlayfabId;
     bool mInitRotuine = false, mIsNewPlayer = false, mFirstLoginDone = false;
+    // From the first login's answer until what it asks of its account has gone out.
+    bool mSettling = false;
+    std::function<void()> mAfterOwnLogin;
     int mLoginTries = 0;
     bool NoInternetOnce = false;
 };

@@ -24,7 +24,16 @@ void PlayfabManager::GetCatalogBundleItems() {
             Log::Error(std::string("GetCatalogItems: ") + error.what());
         }
     };
-    Platform::Get<Platform::Backend>().GetCatalog(CatalogVersionStr, fill, Reporting("Get Catalog items."));
+    // Without it the store can't open, so a read whose answer is lost is made again.
+    Platform::Get<Platform::Backend>().GetCatalog(CatalogVersionStr, fill, [this](const Platform::BackendError& error) {
+        HandleError(error, "Get Catalog items.");
+        StartRoutine(ReadCatalogueLater());
+    });
+}
+
+Routine PlayfabManager::ReadCatalogueLater() {
+    co_await RealSeconds(RereadSeconds);
+    GetCatalogBundleItems();
 }
 
 void PlayfabManager::UpdateGemItem(const CatalogItem& catalogItem) {

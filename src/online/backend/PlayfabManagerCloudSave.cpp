@@ -1,9 +1,11 @@
 #include "online/backend/PlayfabManager.h"
 
 #include "data/save/CloudSaveConfirmationUI.h"
+#include "data/save/SaveFormat.h"
 #include "data/save/SaveLoadManager.h"
 #include "data/util/Utility.h"
 #include "online/backend/TransactionManager.h"
+#include "online/purchases/Purchaser.h"
 #include "platform/Registry.h"
 
 namespace VarnikTowerDefence {
@@ -42,10 +44,13 @@ void PlayfabManager::OfferCloudCopy(const Platform::UserData& data) {
     if (!copy || copy->SaveVersion != SaveLoadManager::SaveVersion || saves.IsOwnCloudCopy(text))
         return saves.ResetCloudSaveFlag();
     CloudSaveConfirmationUI::Instance->Open(
-        std::move(*copy), [this](bool result, const SaveData& offered) { CloudSaveConfirmResult(result, offered); });
+        std::move(*copy), [this, granted = SaveFormat::GrantedPurchasesOf(text)](bool result, const SaveData& offered) {
+            CloudSaveConfirmResult(result, offered, granted);
+        });
 }
 
-void PlayfabManager::CloudSaveConfirmResult(bool result, const SaveData& saveData) {
+void PlayfabManager::CloudSaveConfirmResult(bool result, const SaveData& saveData,
+                                            const std::vector<std::string>& grantedPurchases) {
     SaveLoadManager& saves = *SaveLoadManager::Instance;
     if (!result) {
         saves.ResetCloudSaveFlag();
@@ -53,7 +58,12 @@ void PlayfabManager::CloudSaveConfirmResult(bool result, const SaveData& saveDat
         return;
     }
     TransactionManager::ForgetUnanswered();
-    saves.SetCloudSaveData(saveData);
+    // Purchases that the copy holds granted may still be offered by the store, and are then only confirmed.
+    if (Purchaser::Instance) Purchaser::Instance->TakeOverGranted(grantedPurchases);
+    SaveData taken = saveData;
+    // The account that it was read from, whichever its writer was in last.
+    taken.Player.PlayfabId = saves.SaveData()->Player.PlayfabId;
+    saves.SetCloudSaveData(std::move(taken));
     GetCurrencies([](bool) { Utility::RestartScene(false); });
 }
 

@@ -68,6 +68,20 @@ void PlayfabManager::GetCurrencies(Result onSynchCompleted) {
         });
 }
 
+void PlayfabManager::GetCurrenciesUntilRead(std::function<void()> then) {
+    StartRoutine(ReadCurrencies(std::move(then)));
+}
+
+Routine PlayfabManager::ReadCurrencies(std::function<void()> then) {
+    for (const auto read = std::make_shared<std::optional<bool>>(); !read->value_or(false);) {
+        read->reset();
+        GetCurrencies([read](bool done) { *read = done; });
+        while (!read->has_value()) co_await NextFrame();
+        if (!**read) co_await RealSeconds(RereadSeconds);
+    }
+    if (then) then();
+}
+
 void PlayfabManager::FixGem(int gem) {
     FixBalance(gem, SaveLoadManager::Instance->SaveData()->OfflineCurrency.GemAmount, TransactionType::AddGem,
                "Fixed Gem Balance: ");

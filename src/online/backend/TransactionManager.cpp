@@ -110,6 +110,12 @@ void TransactionManager::ForgetUnanswered() {
     StoreJournal();
 }
 
+void TransactionManager::ForgetPending() {
+    ForgetUnanswered();
+    SaveLoadManager::Instance->ClearTransaction(CurrencyType::Gem);
+    SaveLoadManager::Instance->ClearTransaction(CurrencyType::Copper);
+}
+
 int TransactionManager::UnderWay(CurrencyType currency) {
     const bool ofGems = currency == CurrencyType::Gem;
     const OfflineCurrencyData& queue = SaveLoadManager::Instance->SaveData()->OfflineCurrency;

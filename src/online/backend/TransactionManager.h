@@ -18,6 +18,8 @@ public:
     static void Send(TransactionType tType, int amount, bool queued, std::function<void(bool)> result);
     static void SettleUnanswered(std::function<void()> settled);
     static void ForgetUnanswered();
+    // Drops what is unanswered and what is queued: it is owed to an account that the device has left.
+    static void ForgetPending();
     // What the wallet holds and the backend's balance doesn't yet: the changes that are sent and not yet answered or
     // queued, and the queue, less what was sent from it without an answer.
     static int UnderWay(CurrencyType currency);

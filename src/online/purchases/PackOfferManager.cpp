@@ -64,6 +64,12 @@ bool PackOfferManager::IsAlreadyPurchased(PackType packT) {
     return std::ranges::count(SavedPacks().PurchasedPacks, packT) > 0;
 }
 
+PackState PackOfferManager::StateOf(PackType pack) {
+    if (IsAlreadyPurchased(pack)) return PackState::Bought;
+    const ConsumableItem* product = Purchaser::Instance->GetConsumablePackItem(pack);
+    return product && Purchaser::Instance->MayStillArrive(product->StoreId) ? PackState::MayArrive : PackState::OnSale;
+}
+
 bool PackOfferManager::IsNoOfferTimePeriod() {
     return !SleepJob().IsCompleted();
 }
@@ -101,7 +107,7 @@ void PackOfferManager::TryShowOffer() {
     const ConsumableItem *first = nullptr, *second = nullptr;
     if (!BottomMenuUI::Instance->Store->CanOpenStore() || !RequestOffer(first, second)) return;
     for (const ConsumableItem* offer : {first, second}) {
-        if (!offer || IsAlreadyPurchased(offer->PackT)) continue;
+        if (!offer || StateOf(offer->PackT) != PackState::OnSale) continue;
         TryShowOfferPopup(offer);
         return TryShowMiniOfferUI(offer, true);
     }
@@ -112,7 +118,8 @@ void PackOfferManager::TryShowOfferPopup(const ConsumableItem* packOffer) {
         // The store shows the pack itself, and would go on selling one that was bought in the popup.
         if (BottomMenuUI::Instance->Store->IsOpened()) return;
         const ConsumableItem* offer = FilledProduct(pack);
-        if (offer && std::exchange(mLastPackOfferType, pack) != pack) PackOfferPopup::Instance->Open(offer);
+        if (offer && StateOf(pack) == PackState::OnSale && std::exchange(mLastPackOfferType, pack) != pack)
+            PackOfferPopup::Instance->Open(offer);
     });
 }
 

@@ -16,6 +16,10 @@ struct PackOffers {
     std::vector<PackOfferData> OfferList;
 };
 
+// A pack is bought once it is granted. Until then a purchase of it may still be on its way, and while it may, the pack
+// is sold nowhere.
+enum class PackState { OnSale, MayArrive, Bought };
+
 // Keeps two packs on offer for some hours and then none for some more, and shows the player the first of them.
 class PackOfferManager : public Component {
 public:
@@ -25,6 +29,8 @@ public:
     bool RequestOffer(const ConsumableItem*& packItem1, const ConsumableItem*& packItem2);
     void TryShowOffer();
     static bool IsAlreadyPurchased(PackType packT);
+    // What every buy button and offer of the pack follows; Purchaser::OnOutcomesChanged tells of a change.
+    static PackState StateOf(PackType pack);
     static bool IsNoOfferTimePeriod();
     // The latest that the player has reached.
     PackType FindBestPack(PackType excludeType, bool includePurchased) const;

@@ -59,10 +59,11 @@ void Purchaser::PreInit() {
     for (const PackType pack : MembersOf<PackType>())
         if (pack != PackType::none)
             mConsumableList.push_back({NameOf(pack), ConsumableType::Pack, GemTierType::None, pack});
-    if (Platform::Has<Platform::Preferences>())
-        mGranted = Record::Read<GrantedJournal>(Platform::Get<Platform::Preferences>().Get(JournalKey))
-                       .value_or(GrantedJournal{})
-                       .Ids;
+    if (!Platform::Has<Platform::Preferences>()) return;
+    mGranted = Record::Read<GrantedJournal>(Platform::Get<Platform::Preferences>().Get(JournalKey))
+                   .value_or(GrantedJournal{})
+                   .Ids;
+    ReadAwaited(Platform::Get<Platform::Preferences>().Get(AwaitedKey));
 }
 
 Routine Purchaser::InitializePurchasing() {
@@ -77,7 +78,8 @@ Routine Purchaser::InitializePurchasing() {
     }
     while (true) {
         co_await RealSeconds(CheckSeconds);
-        if (!mRestoreDue || !MayGrant()) continue;
+        // A granted purchase is looked for until the store has forgotten it, which its confirm tells.
+        if ((!mRestoreDue && mGranted.empty()) || !MayGrant()) continue;
         Restore();
         co_await RealSeconds(RetrySeconds);
     }
@@ -143,6 +145,7 @@ void Purchaser::BuyConsumable(const std::string& consumableId, BuyCallback buyCa
     }
     TransactionPopup::Instance->Open();
     mBuyActive = true;
+    mBuyingId = consumableId;
     mCurrentBuyCallback = std::move(buyCallback);
     BuyProductID(consumableId);
 }
@@ -154,6 +157,7 @@ void Purchaser::BuyProductID(const std::string& storeId) {
     if (product == mProducts->end() || !product->Available || !item || !item->IsFilled())
         return BuyFailed("Item not found or not available for purchase.", storeId);
     Log::Info(fmt::format("Purchasing...: '{}'", storeId));
+    Await(storeId);
     Platform::Get<Platform::AppStore>().Purchase(
         storeId, [this, bought = *product](const StorePurchase& purchase) { ProcessPurchase(bought, purchase); },
         [this, storeId](const std::string& reason) { OnPurchaseFailed(storeId, reason); });
@@ -163,6 +167,7 @@ void Purchaser::ProcessPurchase(const StoreProduct& product, const StorePurchase
     const ConsumableItem* item = FindItem(product.Id);
     if (!item) return BuyFailed("Product not found.", product.Id);
     if (Deliver(purchase, false) == Delivery::Later) return OnPurchaseFailed(product.Id, Platform::AppStore::Pending);
+    Settle(std::span(&product.Id, 1));
     CallBuyCallback(true, item, "");
     AnalyticsManager::Current->onIAPPurchased(item->StoreId);
     AnalyticsManager::Current->onIAPEvent(item->StoreId, static_cast<float>(product.Price), product.CurrencyCode);
@@ -174,6 +179,11 @@ void Purchaser::OnPurchaseFailed(const std::string& storeId, const std::string& 
         mRestoreDue = true;
         return CallBuyCallback(false, nullptr, "");
     }
+    // The earlier one is granted once the store's list is looked at, and this one stays unpaid.
+    if (reason == Platform::AppStore::PendingBefore)
+        mRestoreDue = true;
+    else
+        Settle(std::span(&storeId, 1));
     BuyFailed("Purchase failed: " + reason,
               fmt::format("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", storeId, reason));
 }
@@ -187,15 +197,20 @@ void Purchaser::CallBuyCallback(bool result, const ConsumableItem* item, const s
     if (const auto callback = std::exchange(mCurrentBuyCallback, {})) callback(result, item, info);
     mBuyActive = false;
     TransactionPopup::Instance->Close();
+    OnOutcomesChanged.Raise();
+}
+
+bool Purchaser::MayGrant() const {
+    return !mBuyActive && !mRestoring && PlayfabManager::Instance && PlayfabManager::Instance->IsReady() &&
+           SaveTakesGrants();
 }
 
 // Not while the save can't take what is granted, nor while a cloud copy may still replace it.
-bool Purchaser::MayGrant() const {
+bool Purchaser::SaveTakesGrants() {
     const SaveLoadManager& saves = *SaveLoadManager::Instance;
     const bool asksForCloudCopy =
         CloudSaveConfirmationUI::Instance && CloudSaveConfirmationUI::Instance->CanvasParent->IsShown();
-    return !mBuyActive && !mRestoring && PlayfabManager::Instance && PlayfabManager::Instance->IsReady() &&
-           !saves.IsSavingLocked() && !saves.IsTakingOverCloudSave() && !asksForCloudCopy;
+    return !saves.IsSavingLocked() && !saves.IsTakingOverCloudSave() && !asksForCloudCopy;
 }
 
 // A granted purchase that the store no longer offers was confirmed, though the answer may have been lost.
@@ -204,29 +219,39 @@ void Purchaser::Restore() {
     mRestoring = true;
     const auto offered = std::make_shared<std::vector<std::string>>();
     const auto granted = std::make_shared<bool>(false);
+    // Awaited products that the list doesn't hold were not paid for, once nothing of this run is in doubt.
+    const auto unlisted = std::make_shared<std::vector<std::string>>(mAwaited);
     Platform::Get<Platform::AppStore>().Restore(
-        [this, offered, granted](const StorePurchase& purchase) {
+        [this, offered, granted, unlisted](const StorePurchase& purchase) {
             offered->push_back(purchase.Id);
-            *granted |= Deliver(purchase, true) == Delivery::Granted;
+            std::erase(*unlisted, purchase.ProductId);
+            const Delivery delivery = Deliver(purchase, true);
+            *granted |= delivery == Delivery::Granted;
+            if (delivery != Delivery::Later) Settle(std::span(&purchase.ProductId, 1));
         },
-        [this, offered, granted](bool settled) {
+        [this, offered, granted, unlisted](bool settled) {
             mRestoring = false;
             mRestoreDue |= !settled;
             const auto confirmed = [&offered](const std::string& id) {
                 return std::ranges::find(*offered, id) == offered->end();
             };
             if (settled && std::erase_if(mGranted, confirmed) > 0) StoreJournal();
-            if (*granted) PlayfabManager::Instance->GetCurrencies({});
+            if (mBuyActive) std::erase(*unlisted, mBuyingId);
+            if (settled) Settle(*unlisted);
+            // Their gems and copper are only on the backend until a read of the balances gets through.
+            if (*granted) PlayfabManager::Instance->GetCurrenciesUntilRead({});
+            OnOutcomesChanged.Raise();
         });
 }
 
 // Its id stays in the journal, which is written with the save that holds what it granted, until the store has
-// forgotten the purchase: a store that offers it again is only told to forget it. A restored purchase's gems and
-// copper are left to the balances read afterwards, as the backend may have credited them before they were last read.
+// forgotten the purchase: a store that offers it again is only told to forget it. The store is told so only once that
+// save is stored; until then the purchase is offered again. A restored purchase's gems and copper are left to the
+// balances read afterwards, as the backend may have credited them before they were last read.
 Purchaser::Delivery Purchaser::Deliver(const StorePurchase& purchase, bool restored) {
     const ConsumableItem* item = FindItem(purchase.ProductId);
     SaveLoadManager& saves = *SaveLoadManager::Instance;
-    if (!item || !item->IsFilled() || saves.IsSavingLocked() || saves.IsTakingOverCloudSave()) {
+    if (!item || !item->IsFilled() || !SaveTakesGrants()) {
         mRestoreDue = true;
         return Delivery::Later;
     }
@@ -240,8 +265,13 @@ Purchaser::Delivery Purchaser::Deliver(const StorePurchase& purchase, bool resto
         }
         mGranted.push_back(purchase.Id);
         StoreJournal();
-        saves.ForceSave();
         Log::Info(fmt::format("Purchase granted: '{}'", item->StoreId));
+    }
+    saves.ForceSave();
+    if (!saves.IsStored()) {
+        Log::Warning(fmt::format("Purchase not confirmed, as its save isn't stored: '{}'", item->StoreId));
+        mRestoreDue = true;
+        return isNew ? Delivery::Granted : Delivery::GrantedBefore;
     }
     Platform::Get<Platform::AppStore>().Confirm(purchase.Id, [this, id = purchase.Id] {
         std::erase(mGranted, id);
@@ -249,6 +279,11 @@ Purchaser::Delivery Purchaser::Deliver(const StorePurchase& purchase, bool resto
         SaveLoadManager::Instance->RequestSave();
     });
     return isNew ? Delivery::Granted : Delivery::GrantedBefore;
+}
+
+void Purchaser::TakeOverGranted(std::vector<std::string> ids) {
+    mGranted = std::move(ids);
+    StoreJournal();
 }
 
 void Purchaser::StoreJournal() const {

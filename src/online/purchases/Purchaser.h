@@ -35,6 +35,8 @@ public:
     static inline Handle<Purchaser> Instance;
     // The preferences key of the purchases that are granted and not yet known to be confirmed.
     static constexpr const char* JournalKey = "GrantedPurchases";
+    // The preferences key of the products whose purchase was asked for and may still arrive.
+    static constexpr const char* AwaitedKey = "AwaitedPurchases";
 
     // At each start of the main scene.
     void Init();
@@ -49,6 +51,16 @@ public:
     void UpdateConsumablePack(const std::string& storeId, PlayfabPack pack);
     static PackType GetPackType(const std::string& storeId);
     static std::string CurrencySymbolFixer(std::string text);
+    // The purchases that the save holds granted and the store may still offer; a cloud copy carries them.
+    const std::vector<std::string>& GrantedIds() const { return mGranted; }
+    // For a cloud copy that is taken over: what it holds granted is all that this save will.
+    void TakeOverGranted(std::vector<std::string> ids);
+    // A purchase of it was asked for, in this run or an earlier one, and has been neither granted nor refused, nor
+    // missed by a look at the store's list since.
+    bool MayStillArrive(const std::string& storeId) const;
+    // After a purchase has ended, and after a look at the store's list: what may still arrive, and which packs are
+    // bought, may have changed.
+    static inline Event<> OnOutcomesChanged;
 
     void OnInitialized(const std::vector<Platform::StoreProduct>& products);
     static void OnInitializeFailed(const std::string& reason);
@@ -65,10 +77,14 @@ private:
     void BuyFailed(const std::string& errorInfo, const std::string& extraInfo = {});
     void CallBuyCallback(bool result, const ConsumableItem* item, const std::string& info);
     bool MayGrant() const;
+    static bool SaveTakesGrants();
     void Restore();
     enum class Delivery { Granted, GrantedBefore, Later };
     Delivery Deliver(const Platform::StorePurchase& purchase, bool restored);
     void StoreJournal() const;
+    void ReadAwaited(const std::string& stored);
+    void Await(const std::string& storeId);
+    void Settle(std::span<const std::string> storeIds);
 
     std::optional<std::vector<Platform::StoreProduct>> mProducts;
     std::vector<ConsumableItem> mConsumableList;
@@ -78,6 +94,9 @@ private:
     // doubt.
     bool mRestoreDue = false, mRestoring = false;
     std::vector<std::string> mGranted;
+    // Store ids, kept on the disk from before the store is asked until the outcome is known.
+    std::vector<std::string> mAwaited;
+    std::string mBuyingId;
 };
 
 }  // namespace VarnikTowerDefence

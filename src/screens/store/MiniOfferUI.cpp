@@ -1,6 +1,7 @@
 #include "screens/store/MiniOfferUI.h"
 
 #include "data/time/TimeManager.h"
+#include "online/purchases/PackOfferManager.h"
 #include "online/purchases/Purchaser.h"
 #include "screens/store/PackOfferPopup.h"
 #include "theme/Theme.h"
@@ -24,6 +25,10 @@ void MiniOfferUI::Build() {
 void MiniOfferUI::OnCreated() {
     Instance = this;
     OfferButton->OnClick.Subscribe(this, &MiniOfferUI::OnBuyClicked);
+    // It offers only a pack on sale.
+    Purchaser::OnOutcomesChanged.Subscribe(this, [this] {
+        if (mPackOffer && PackOfferManager::StateOf(mPackOffer->PackT) != PackState::OnSale) SetVisible(nullptr, false);
+    });
 }
 
 void MiniOfferUI::SetVisible(const ConsumableItem* packOffer, bool visible) {

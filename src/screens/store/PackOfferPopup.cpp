@@ -5,6 +5,7 @@
 #include "engine/ui/Node.h"
 #include "hud/InGameUI.h"
 #include "hud/flights/FlyingManager.h"
+#include "online/purchases/PackOfferManager.h"
 #include "online/purchases/Purchaser.h"
 #include "screens/store/MiniOfferUI.h"
 #include "screens/store/StoreParts.h"
@@ -20,14 +21,18 @@ void PackOfferPopup::OnCreated() {
     Instance = this;
     BuyButton->OnClick.Subscribe(this, &PackOfferPopup::OnBuyClicked);
     CloseButton->OnClick.Subscribe(this, &PackOfferPopup::OnCloseClicked);
+    Purchaser::OnOutcomesChanged.Subscribe(this, &PackOfferPopup::OnOutcomesChanged);
 }
 
 void PackOfferPopup::Open(const ConsumableItem* packItem) {
     if (!packItem->IsFilled()) return;
+    if (PackOfferManager::StateOf(packItem->PackT) == PackState::Bought)
+        return MiniOfferUI::Instance->UpdatePurchased(packItem->PackT);
     InitTimedJob();
     if (mTimedJob->IsCompleted()) return OnTimerCompleted();
     CancelCalls("Close");
     mStoreId = packItem->StoreId;
+    mProduct = packItem;
     ShowPack(*packItem);
     CanvasParent->Show();
     OnClockTick(mTimedJob->GetRemainingSeconds());
@@ -49,8 +54,8 @@ void PackOfferPopup::Hide() {
 }
 
 void PackOfferPopup::OnCloseClicked() {
-    // A pack that has just been bought has no button to go to.
-    if (!HasCall("Close"))
+    // A pack that has just been bought, or may still arrive, has no button to go to.
+    if (!HasCall("Close") && PackOfferManager::StateOf(mProduct->PackT) == PackState::OnSale)
         FlyingManager::Instance->FlyCard(1, Cover->Picture, Cover->Object().Position(), MiniOfferUI::Instance->FlyPos(),
                                          [](FlyToType) { MiniOfferUI::Instance->BoggleAnim(); });
     Close();
@@ -64,8 +69,15 @@ void PackOfferPopup::OnBuyClicked() {
 void PackOfferPopup::BuyCallback(bool result, const ConsumableItem* item, const std::string& info) {
     if (result) return OnBuySuccess(*item);
     StoreParts::SayTransactionFailed(info);
-    // A purchase that ended without a reason may still arrive, and must not be paid for twice.
-    BuyButton->SetInteractable(!info.empty());
+    ShowState(*mProduct);
+}
+
+// A pack that arrives late while its offer is open is shown no longer.
+void PackOfferPopup::OnOutcomesChanged() {
+    if (!CanvasParent->IsShown() || HasCall("Close")) return;
+    if (PackOfferManager::StateOf(mProduct->PackT) != PackState::Bought) return ShowState(*mProduct);
+    MiniOfferUI::Instance->UpdatePurchased(mProduct->PackT);
+    Close();
 }
 
 void PackOfferPopup::OnBuySuccess(const ConsumableItem& item) {

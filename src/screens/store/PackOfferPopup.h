@@ -32,8 +32,10 @@ private:
     void OnBuySuccess(const ConsumableItem& item);
     void OnTimerCompleted();
     void OnClockTick(int secondsLeft);
+    void OnOutcomesChanged();
 
     std::string mStoreId;
+    const ConsumableItem* mProduct = nullptr;
     Handle<TimedJob> mTimedJob;
     bool mHasPausedBattle = false;
 };

@@ -17,7 +17,7 @@ namespace {
 
 void TryShowMiniOffer(std::span<const ConsumableItem* const> packs) {
     for (const ConsumableItem* pack : packs)
-        if (pack && !PackOfferManager::IsAlreadyPurchased(pack->PackT))
+        if (pack && PackOfferManager::StateOf(pack->PackT) == PackState::OnSale)
             return MiniOfferUI::Instance->SetVisible(pack, true);
 }
 

@@ -37,13 +37,14 @@ void PackSlot::Build() {
 
 void PackSlot::OnCreated() {
     BuyButton->OnClick.Subscribe(this, &PackSlot::OnBuyPackClicked);
+    Purchaser::OnOutcomesChanged.Subscribe(this, &PackSlot::OnOutcomesChanged);
 }
 
 void PackSlot::Init(const ConsumableItem* packItem) {
     mPackItem = packItem;
     ActivateNoOffer();
     if (!packItem) return;
-    if (PackOfferManager::IsAlreadyPurchased(packItem->PackT)) return Purchased();
+    if (PackOfferManager::StateOf(packItem->PackT) == PackState::Bought) return Purchased();
     ShowPack(*packItem);
     PackParentNoOffer->Hide();
     mOffer->Show();
@@ -62,6 +63,12 @@ void PackSlot::Purchased() {
     PackParentPurchased->Show();
 }
 
+// A pack that has just been bought here shows its cover once its contents have flown.
+void PackSlot::OnOutcomesChanged() {
+    if (!mPackItem || !mOffer->IsShown() || HasCall("Purchased")) return;
+    PackOfferManager::StateOf(mPackItem->PackT) == PackState::Bought ? Purchased() : ShowState(*mPackItem);
+}
+
 void PackSlot::OnBuyPackClicked() {
     BuyButton->SetInteractable(false);
     Purchaser::Instance->BuyConsumable(mPackItem->StoreId, std::bind_front(&PackSlot::BuyCallback, this));
@@ -70,8 +77,7 @@ void PackSlot::OnBuyPackClicked() {
 void PackSlot::BuyCallback(bool result, const ConsumableItem* item, const std::string& info) {
     if (!result) {
         StoreParts::SayTransactionFailed(info);
-        // A purchase that ended without a reason may still arrive, and must not be paid for twice.
-        return BuyButton->SetInteractable(!info.empty());
+        return ShowState(*mPackItem);
     }
     FlyContents();
     MiniOfferUI::Instance->UpdatePurchased(item->PackT);

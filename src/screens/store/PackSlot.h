@@ -22,6 +22,7 @@ public:
 private:
     void BuyCallback(bool result, const ConsumableItem* item, const std::string& info);
     void Purchased();
+    void OnOutcomesChanged();
 
     int mNumber;
     const ConsumableItem* mPackItem = nullptr;

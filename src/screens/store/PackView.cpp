@@ -1,6 +1,7 @@
 #include "screens/store/PackView.h"
 
 #include "data/time/TimeManager.h"
+#include "online/purchases/PackOfferManager.h"
 #include "online/purchases/Purchaser.h"
 #include "screens/store/StarterPackCardUI.h"
 #include "theme/Theme.h"
@@ -47,7 +48,13 @@ void PackView::ShowPack(const ConsumableItem& product) {
         Node(ContentParent).Add(tile);
         tile.Object()->Get<StarterPackCardUI>()->Init(*entry);
     }
-    BuyButton->SetInteractable(true);
+    ShowState(product);
+}
+
+void PackView::ShowState(const ConsumableItem& product) {
+    const PackState state = PackOfferManager::StateOf(product.PackT);
+    PriceText->SetText(state == PackState::MayArrive ? "Pending" : product.PriceStr);
+    BuyButton->SetInteractable(state == PackState::OnSale);
 }
 
 void PackView::FlyContents() const {

@@ -17,6 +17,8 @@ public:
 
     // Throws if the product has no contents.
     void ShowPack(const ConsumableItem& product);
+    // Only a pack on sale can be bought; one whose purchase may still arrive says so on its button.
+    void ShowState(const ConsumableItem& product);
     // Once the pack is granted: flies the tiles' pictures to the menu.
     void FlyContents() const;
 

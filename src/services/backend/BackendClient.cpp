@@ -177,9 +177,25 @@ void BackendClient::LoginWithSocial(const std::string& token, Reply<LoginResult>
          std::move(failed));
 }
 
+// The device now belongs to the account of the link's ticket, whatever login came in between.
+BackendClient::Reader BackendClient::LinkReader(Done done, std::string ticket) {
+    return [this, done = std::move(done), ticket = std::move(ticket)](const Json&) -> std::optional<Done> {
+        return [this, done, ticket] {
+            mTicket = mDeviceTicket = ticket;
+            if (done) done();
+        };
+    };
+}
+
 void BackendClient::LinkDevice(DeviceKind kind, const std::string& deviceId, const std::string& model, Done done,
                                Failed failed) {
-    Send("linkDevice", DeviceBody(kind, deviceId, model), Then(std::move(done)), std::move(failed));
+    LinkDeviceWith(mTicket, kind, deviceId, model, std::move(done), std::move(failed));
+}
+
+void BackendClient::LinkDeviceWith(const std::string& ticket, DeviceKind kind, const std::string& deviceId,
+                                   const std::string& model, Done done, Failed failed) {
+    Send("linkDevice", DeviceBody(kind, deviceId, model), LinkReader(std::move(done), ticket), std::move(failed));
+    mWaiting.back().Ticket = ticket;
 }
 
 void BackendClient::LinkSocial(const std::string& token, Done done, Failed failed) {

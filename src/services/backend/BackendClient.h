@@ -25,6 +25,9 @@ public:
     void LoginWithSocial(const std::string& token, Reply<Platform::LoginResult> reply, Failed failed) override;
     void LinkDevice(Platform::DeviceKind kind, const std::string& deviceId, const std::string& model, Done done,
                     Failed failed) override;
+    std::string Ticket() const override { return mTicket; }
+    void LinkDeviceWith(const std::string& ticket, Platform::DeviceKind kind, const std::string& deviceId,
+                        const std::string& model, Done done, Failed failed) override;
     void LinkSocial(const std::string& token, Done done, Failed failed) override;
     void WriteUserData(const Platform::UserData& data, Done done, Failed failed) override;
     void ReadUserData(Reply<Platform::UserData> reply, Failed failed) override;
@@ -54,6 +57,7 @@ private:
 
     void Send(std::string operation, const Json& body, Reader read, Failed failed);
     Reader LoginReader(Reply<Platform::LoginResult> reply, bool byDevice);
+    Reader LinkReader(Done done, std::string ticket);
     void Finish(const std::string& answer, const std::string& transportError);
     void Fail(const Platform::BackendError& error);
 

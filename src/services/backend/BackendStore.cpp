@@ -282,9 +282,15 @@ void BackendStore::CreditPurchase(const std::string& player, const Json& request
     const std::string& id = Word(request, "changeId");
     const Platform::Balances currencies = PurchasedCurrencies(request);
     if (!mDatabase.Run("SELECT 1 FROM purchases WHERE player = ? AND id = ?", {player, id}).empty()) return;
+    const bool keepsPending = request["keepPending"].AsBool().value_or(false);
+    const std::string& item = Word(request, "itemId");
+    // As a store does, it sells no product again while an earlier purchase of it waits to be granted.
+    if (keepsPending &&
+        !mDatabase.Run("SELECT 1 FROM purchases WHERE player = ? AND item = ? AND NOT confirmed", {player, item})
+             .empty())
+        throw Refused{Error::PurchasePending, "an earlier purchase of this product is not confirmed yet"};
     ChangeBalances(player, id, currencies);
-    if (request["keepPending"].AsBool().value_or(false))
-        mDatabase.Run("INSERT INTO purchases(player, id, item) VALUES(?, ?, ?)", {player, id, Word(request, "itemId")});
+    if (keepsPending) mDatabase.Run("INSERT INTO purchases(player, id, item) VALUES(?, ?, ?)", {player, id, item});
 }
 
 Json BackendStore::PendingPurchases(const std::string& player) {
