@@ -1,19 +1,11 @@
 # Beside 100 clients that send their requests a byte every 3 s and 3,000 that connect and say nothing, a player still
 # logs in and changes a balance at once, and again once the slow ones have been cut off and come back.
-set -euo pipefail
-build=$1
-work=$(mktemp -d)
-trap 'kill $server $crowd 2>/dev/null; rm -rf "$work"' EXIT
-export no_proxy='*'
-# The crowd and the server each hold a few thousand sockets.
+. "$(dirname "$0")/server.bash" "$1"
+trap 'kill $server ${crowd:-} 2>/dev/null; rm -rf "$work"' EXIT
+# The crowd holds a few thousand sockets, and the server takes all the files it may have.
 hard=$(ulimit -Hn)
 if [ "$hard" = unlimited ] || [ "$hard" -gt 8192 ]; then ulimit -Sn 8192; else ulimit -Sn "$hard"; fi
 [ "$(ulimit -Sn)" -ge 4000 ] || { echo "This needs 4,000 open files, and only $hard may be open" >&2; exit 1; }
-
-"$build/plomwick-server" --listen 127.0.0.1:0 --data "$work/data" >"$work/out" &
-server=$!
-for _ in $(seq 200); do grep -qs Listening "$work/out" && break; sleep 0.05; done
-address=$(sed 's/^Listening on //' "$work/out")
 port=${address##*:}
 
 # Every address of 127/8 is this machine: the crowd comes from others than the player's.
@@ -58,7 +50,7 @@ for _ in $(seq 600); do grep -qs ready "$work/crowd" && break; sleep 0.05; done
 grep -q ready "$work/crowd"
 
 # Prints the answer, and fails unless it came within 2 s.
-call() {
+timed() {
     curl -sf --max-time 10 -w '\n%{time_total}\n' -H 'Content-Type: application/json' \
         -H "X-Session-Ticket: ${ticket:-}" -d "$2" "$address/api/$1" >"$work/answer"
     echo "$1 took $(tail -1 "$work/answer") s" >&2
@@ -67,11 +59,11 @@ call() {
 }
 play() {
     ticket=
-    ticket=$(call loginWithDevice '{"kind":"custom","deviceId":"player"}' | sed 's/.*"ticket":"\([0-9a-f]*\)".*/\1/')
-    call addCurrency "{\"changeId\":\"$1\",\"code\":\"GM\",\"amount\":5}" | grep -qF '{"data":{}}'
+    ticket=$(timed loginWithDevice '{"kind":"custom","deviceId":"player"}' | sed 's/.*"ticket":"\([0-9a-f]*\)".*/\1/')
+    timed addCurrency "{\"changeId\":\"$1\",\"code\":\"GM\",\"amount\":5}" | grep -qF '{"data":{}}'
 }
 play first
 sleep 12
 play second
 kill -0 $crowd
-call getBalances '{}' | grep -qF '"GM":10,'
+timed getBalances '{}' | grep -qF '"GM":10,'
