@@ -183,6 +183,8 @@ TEST_F(Backend, ABadRequestIsRefusedAndChangesNothing) {
         {"writeUserData", "{\"values\":{\"\xc0\xaf\":\"x\"}}"},
         {"writeUserData", "{\"values\":{\"a\xe2\x82\":\"x\"}}"},
         {"writeUserData", R"({"values":{"\udc80":"x"}})"},
+        {"writeUserData", "{\"values\":{\"k\":\"a\xff\"}}"},
+        {"writeUserData", R"({"values":{"k":"\udc80"}})"},
         {"getCatalog", R"({"version":"0.4"})"},
         {"deleteEverything", "{}"}};
     for (const auto& [operation, body] : cases)

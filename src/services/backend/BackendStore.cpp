@@ -239,7 +239,8 @@ Json BackendStore::WriteUserData(const std::string& player, const Json& request)
     const Json& data = request["values"];
     Require(data.IsObject() && data.Size() <= MaxUserKeys, "\"values\" must be an object of a few texts");
     for (const std::string& key : data.Keys()) {
-        Require(key.size() <= MaxWordBytes && IsUtf8(key) && data[key].Kind() == Json::Type::String,
+        Require(key.size() <= MaxWordBytes && IsUtf8(key) && data[key].Kind() == Json::Type::String &&
+                    IsUtf8(data[key].Text()),
                 "\"values\" must be texts under short keys");
         mDatabase.Run("INSERT OR REPLACE INTO user_data VALUES(?, ?, ?)", {player, key, data[key].Text()});
     }
