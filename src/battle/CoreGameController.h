@@ -134,6 +134,8 @@ private:
 
     void DropOfflineBossChest(int newStage, int oldCurrentStage, int oldMaxStage);
     Routine SkipStageResultRoutine();
+    // The result of a skip that the last game ended before showing.
+    void ShowOwedSkipResult();
     void SetDoubleBoost(DoubleBoostType boostType, bool active);
 
     void OnGoldChangedForTutorial(double change, double balance, const std::string& text);

@@ -21,6 +21,8 @@ namespace {
 constexpr int BossChestWave = 5;
 constexpr float SkipEffectSeconds = 4.25f, SkipPopupDelay = 0.5f;
 constexpr float SpeedBoostFactor = 2;
+// The save owes a skip's gold under this name until its result is shown.
+constexpr const char* SkipResultPayer = "SkipStage";
 
 }  // namespace
 
@@ -61,10 +63,11 @@ void CoreGameController::StartSkipStage() {
     int wavePass = 0;
     double gold = 0;
     metaManager::current->calculateSkipStage(level, BonusManager::GetGoldBonus(), reducerLevel, wavePass, gold);
-    if (wavePass > 0) WaveJump(SaturatingAdd(level, wavePass));
-
     mSkippedGold += gold;
     mSkippedWaves = SaturatingAdd(mSkippedWaves, wavePass);
+    SaveLoadManager::Instance->SetOwedReward(SkipResultPayer, CurrencyType::Gold, mSkippedGold, mSkippedWaves);
+    if (wavePass > 0) WaveJump(SaturatingAdd(level, wavePass));
+
     mSkipCoroutine.Stop();
     mSkipCoroutine = StartRoutine(SkipStageResultRoutine());
 }
@@ -75,11 +78,21 @@ Routine CoreGameController::SkipStageResultRoutine() {
     co_await GameSeconds(SkipPopupDelay);
     if (OnPrestige()) co_return;
     InGameUI::Instance->OpenOfflineGoldEarnedPopup(std::exchange(mSkippedGold, 0), std::exchange(mSkippedWaves, 0));
+    SaveLoadManager::Instance->ClearOwedReward(SkipResultPayer);
+}
+
+void CoreGameController::ShowOwedSkipResult() {
+    const OwedRewardData* owed = SaveLoadManager::Instance->OwedReward(SkipResultPayer);
+    if (!owed || IsFakeSession()) return;
+    InGameUI::Instance->OpenOfflineGoldEarnedPopup(owed->Amount, owed->Waves);
+    SaveLoadManager::Instance->ClearOwedReward(SkipResultPayer);
 }
 
 // The item is spent, so its gold mustn't wait for a popup that never comes.
 void CoreGameController::OnQuitting() {
     if (mSkippedGold > 0) CurrencyManager::Instance->IncreaseGold(std::exchange(mSkippedGold, 0));
+    mSkippedWaves = 0;
+    SaveLoadManager::Instance->ClearOwedReward(SkipResultPayer);
 }
 
 void CoreGameController::SetDoubleBoost(DoubleBoostType boostType, bool active) {

@@ -66,6 +66,9 @@ void CoreGameController::MakePrestige(double prestigeAmount) {
     saves.SetPrestigeTutorialCompleted();
 
     saves.StoreWithNextSave(PendingOrbsKey, fmt::format("{}", prestigeAmount));
+    if (MapManager::NewMapOpened())
+        saves.StoreWithNextSave(MapManager::PendingConquestKey,
+                                std::to_string(static_cast<int>(MapManager::PreviousBattleMapType())));
     saves.MakePrestige();
     OfflineManager::Instance->MakePrestige();
 
@@ -115,6 +118,8 @@ void CoreGameController::AfterPrestige() {
     SetVillageModeAfterPrestige();
     TryCreateFakeTowers();
     VillageUI::Instance->SetVisibleNavigationButtonsParent(!MapManager::NewMapOpened());
+    // The orbs are paid already if the last game ended during the ceremony.
+    if (!Platform::Get<Platform::Preferences>().Has(PendingOrbsKey)) return OnPrestigeResultClosed();
     PrestigeRewardConfirmationPopup& popup = *PrestigeRewardConfirmationPopup::Instance;
     TutorialManager::OpenWhenNoLessonWaits(popup, [this, &popup] {
         popup.Open(CurrencyType::Prestige, PendingOrbs(), [this] { OnPrestigeResultClosed(); });

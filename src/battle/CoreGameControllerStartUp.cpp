@@ -61,7 +61,8 @@ void CoreGameController::OnCreated() {
     mMainCam = Camera::In(CameraSlot::Main);
     mFrontCam = Camera::In(CameraSlot::Front);
     mBottomCam = Camera::In(CameraSlot::Bottom);
-    mPrestigeFlag = Platform::Get<Platform::Preferences>().Has(PendingOrbsKey);
+    // A prestige whose orbs or ceremony the last game didn't get to.
+    mPrestigeFlag = MapManager::ResumeConquest() || Platform::Get<Platform::Preferences>().Has(PendingOrbsKey);
     Platform::Get<Platform::Device>().SetFrameRate(FramesPerSecond);
     Platform::Get<Platform::Device>().KeepScreenAwake(true);
 }
@@ -106,6 +107,7 @@ void CoreGameController::StartCoreGame() {
     StageController::Instance->OnStagePassed.Subscribe(this, &CoreGameController::OnStagePassed);
     OnCoreGameAfterLoadInit.Raise();
     OnCoreGameAfterLoadLateInit.Raise();
+    ShowOwedSkipResult();
 
     if (!IsFakeSession()) StartRoutine(WaveStartRoutine());
     AudioManager::Instance->PlayBackgroundMusic(BackgroundMusicType::InGame);

@@ -30,7 +30,8 @@ const std::string FullSave =
     R"("Cards":[{"Id":"retired","Unlocked":true,"Level":2,"Amount":9}],)"
     R"("Items":[{"Id":"i","Unlocked":true,"Level":1,"Amount":2,"PreAmount":3,"EpochTime":4}],)"
     R"("SelectedCards":[{"Id":"a"}],"TimedJobs":[{"JobType":7,"EpochTime":600000000}],"OpenedEnemys":[0,50],)"
-    R"("PackDat":{"PurchasedPacks":[1],"ExpiredPacks":[2,21],"CurrentPack1":3,"CurrentPack2":4,"IsPackActive":true}})";
+    R"("PackDat":{"PurchasedPacks":[1],"ExpiredPacks":[2,21],"CurrentPack1":3,"CurrentPack2":4,"IsPackActive":true},)"
+    R"("OwedRewards":[{"Payer":"OfflineGoldPopup","Currency":0,"Amount":99800.5,"Waves":7}]})";
 const std::string FullDeviceSave =
     R"({"IsFacebookLinked":true,"HasRated":true,"IsNotifOffered":true,"OfflineTime":{"GoldBoostMinutes":1,)"
     R"("DoubleAttackMinutes":2,"FastForwardMinutes":3},"PrestigeTowers":[{"Id":1,"Type":2,"Level":3}],)"
@@ -111,6 +112,8 @@ TEST_F(Saving, ImpossibleValuesAreRepairedWithALogLine) {
         {R"("Orb":0.1,"Copper":11)", R"("Orb":0.1,"Copper":-11)", R"("Orb":0.1,"Copper":0)"},
         {R"([{"Wave":55}])", R"([{"Wave":55},{"Wave":-55}])", R"([{"Wave":55}])"},
         {"[2,21]", "[2,22]", R"("ExpiredPacks":[2])"},
+        {R"("Amount":99800.5)", R"("Amount":-3)", R"("OwedRewards":[])"},
+        {R"("Waves":7)", R"("Waves":-7)", R"("Waves":0)"},
     };
     for (const auto& [good, bad, repaired] : cases) {
         std::string text = FullSave;

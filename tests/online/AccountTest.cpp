@@ -323,8 +323,9 @@ TEST_F(Account, JoiningAnAccountRightAfterALateFirstLoginDoesNotDoubleItsGems) {
 TEST_F(Account, ATakenOverCopyDoesNotReplayTheQueueOfTheDeviceThatWroteIt) {
     LaunchSettled();
     GoToStage(Saved(), 7);
-    // The writer's next start sends this, or has already.
+    // The writer's next start sends this, or has already; it also pays the gems that it owes.
     Saved().OfflineCurrency.GemAmount = -20;
+    Saved().OwedRewards = {{"FlyingGemPopup", CurrencyType::Gem, 40}};
     SaveLoadManager::Instance->SendSaveDataToPlayfab();
     Pass(1);
     mPlatform.Stored.Flushed.clear();
@@ -334,6 +335,7 @@ TEST_F(Account, ATakenOverCopyDoesNotReplayTheQueueOfTheDeviceThatWroteIt) {
     Relaunch();
     EXPECT_EQ(Saved().StageDat.StageIndex, 7);
     EXPECT_EQ(Saved().OfflineCurrency.GemAmount, 0);
+    EXPECT_TRUE(Saved().OwedRewards.empty());
     EXPECT_EQ(Wallet().Gem(), 100);
     EXPECT_EQ(BackendGems(), 100);
 }

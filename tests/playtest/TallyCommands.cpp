@@ -1,9 +1,12 @@
 // Checks on what the player owns that hold whatever the prices and the chests' contents are tuned to.
+#include "battle/StageController.h"
 #include "data/CurrencyManager.h"
+#include "data/save/SaveLoadManager.h"
 #include "data/util/Extensions.h"
 #include "engine/ui/Node.h"
 #include "hud/InGameUI.h"
 #include "hud/rewards/FlyingGoldPopup.h"
+#include "platform/Files.h"
 #include "playtest/Command.h"
 #include "progression/cards/CardManager.h"
 #include "screens/chests/ChestCardUI.h"
@@ -66,6 +69,35 @@ const Command Revealed("revealed", [](Driver&, const Words& words) {
     }
     for (const auto& [name, count] : Owned())
         if (count != expected[name]) throw Failure(fmt::format("{} {}, not {}", count, name, expected[name]));
+});
+
+// All but the gold that rewards add to and prices take from: one entry a line.
+std::string Belongings() {
+    std::string lines = fmt::format("gems {}\ncopper {}\nwave {}\n", CurrencyManager::Instance->Gem(),
+                                    CurrencyManager::Instance->Copper(), StageController::Instance->TotalLevel());
+    for (const ItemData& item : SaveLoadManager::Instance->SaveData()->Items)
+        lines += fmt::format("{} {}+{}\n", item.Id, item.Amount, item.PreAmount);
+    for (const CardInfo* card : CardManager::Instance->GetAllUnlockedCards())
+        lines += fmt::format("{} level {}+{}\n", card->BaseCard->ID, card->Level, card->Amount);
+    return lines;
+}
+
+// owned keep|same NAME: notes all that the player owns, in the profile so that it outlasts a restart, or finds it
+// the same as when it was noted under that name. Gold may differ by rounding.
+const Command Belonging("owned", [](Driver& driver, const Words& words) {
+    const auto file = driver.Given().Profile / ("owned-" + words.Text(1));
+    const double gold = CurrencyManager::Instance->Gold();
+    const std::string now = fmt::format("{:.17g}\n", gold) + Belongings();
+    if (words.Raw(0) == "keep") {
+        if (!Platform::Files::WritePrivate(file, now)) throw Failure("can't write " + file.string());
+        return;
+    }
+    const std::string kept = Platform::Files::Read(file).value_or("");
+    if (kept.empty()) throw Failure("nothing was noted as " + words.Text(1));
+    const double keptGold = std::strtod(kept.c_str(), nullptr);
+    if (std::abs(gold - keptGold) > 1e-9 * std::max(gold, keptGold) ||
+        kept.substr(kept.find('\n')) != now.substr(now.find('\n')))
+        throw Failure(fmt::format("it owns\n{}where it owned\n{}", now, kept));
 });
 
 }  // namespace

@@ -62,10 +62,8 @@ TEST_F(Collection, AnUpgradedCardsTowersLookNewAndHitHarderAtTheSameLevel) {
     const double damage = Tower().Damage;
     const auto look = [] { return &Tower().Object().GetInChildren<Figure>()->CurrentRig(); };
     const Rig* oldLook = look();
+    // The level rises with the payment; the celebration only shows it.
     PayForUpgrade();
-    Pass(4);
-    EXPECT_EQ(Tower().Damage, damage);
-    CardUpgradeUI::Instance->Close();
     Pass(1);
     EXPECT_GT(Tower().Damage, damage);
     EXPECT_NE(look(), oldLook);

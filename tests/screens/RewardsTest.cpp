@@ -7,6 +7,7 @@
 #include "data/util/Extensions.h"
 #include "engine/ui/Node.h"
 #include "hud/InGameUI.h"
+#include "hud/dialogs/GlobalConfirmationUI.h"
 #include "hud/menu/BottomMenuUI.h"
 #include "hud/rewards/FlyinGemCopperPopup.h"
 #include "hud/rewards/FlyingGoldPopup.h"
@@ -14,12 +15,18 @@
 #include "platform/Registry.h"
 #include "progression/balloon/FlyingReward.h"
 #include "progression/balloon/FlyingRewardController.h"
+#include "progression/cards/CardManager.h"
+#include "screens/cards/CardUpgradeUI.h"
+#include "screens/cards/DetailedCardUI.h"
+#include "screens/items/GlobalItemUI.h"
+#include "screens/items/UIItem.h"
 #include "screens/rewards/DoubleGoldPopup.h"
 #include "screens/rewards/FreeGemShop.h"
 #include "screens/rewards/GemRewardVideoButton.h"
 #include "screens/rewards/OfflineGoldPopup.h"
 #include "screens/rewards/RewardConfirmationPopup.h"
 #include "screens/rewards/RewardedPopup.h"
+#include "screens/store/BuyPopupUI.h"
 #include "services/AnalyticsJournal.h"
 #include "services/PretendVideo.h"
 #include "support/GameTest.h"
@@ -64,6 +71,38 @@ protected:
     static CurrencyManager& Wallet() { return *CurrencyManager::Instance; }
     static InGameUI& Hud() { return *InGameUI::Instance; }
     static OfflineGoldPopup& Offline() { return *Hud().OfflinePopup; }
+    static void UseItem(const std::string& id) {
+        BottomMenuUI::Instance->GlobalItem->Object().Find(id)->GetInParents<UIItem>()->UseButtonClicked();
+        GlobalConfirmationUI::Instance->Accept();
+    }
+    // Answers every reward popup that is open, as a player who takes what is given, until none is.
+    void TakeWhatIsOffered() {
+        for (int round = 0; round < 10; ++round) {
+            std::vector<Button*> answers = {Offline().TakeButton, Offline().DoubleGoldConfirmationPopup->ConfirmButton};
+            for (BalloonPopup* package : std::initializer_list<BalloonPopup*>{
+                     Hud().FlyingRewardPopup, Hud().FlyingGemPopup, Hud().FlyingCopperPopup})
+                answers.insert(answers.end(), {package->TakeButton, package->ConfirmationAfterVideo->ConfirmButton});
+            bool answered = false;
+            for (Button* answer : answers)
+                if (answer->Object().IsActive() && answer->IsInteractable()) {
+                    Tap(answer);
+                    answered = true;
+                }
+            if (!answered && !Offline().IsOpen()) return;
+            Pass(3);
+        }
+        ADD_FAILURE() << "a popup stays open";
+    }
+    // All that a reward may add to or a price take from, but gold.
+    static std::string Holdings() {
+        std::string held = fmt::format("gems {}, copper {}, wave {}", Wallet().Gem(), Wallet().Copper(),
+                                       StageController::Instance->TotalLevel());
+        for (const ItemData& item : Saved().Items)
+            held += fmt::format(", {} {}+{}", item.Id, item.Amount, item.PreAmount);
+        for (const CardInfo* card : CardManager::Instance->GetAllUnlockedCards())
+            held += fmt::format(", {} level {}+{}", card->BaseCard->ID, card->Level, card->Amount);
+        return held;
+    }
 
     const Mixer& mMixer = Platform::Install<Platform::Audio>(std::make_unique<Mixer>());
 };
@@ -317,6 +356,104 @@ TEST_F(Rewards, APackageTakenAsItIsPaysOnceAlsoWhenTheGameIsClosedOnIt) {
         Restart();
         EXPECT_NEAR(Wallet().Gold() - gold, 1000, 1e-6) << quits;
         EXPECT_EQ(Wallet().Copper() - copper, 30) << quits;
+    }
+}
+
+TEST_F(Rewards, ARewardOnScreenWhenTheGameDiesIsPaidAsIfTheGameHadBeenClosed) {
+    // Before the waves whose gold sets a gold bag's, and strong enough to skip some.
+    Restart([](SaveData& save) {
+        GoToStage(save, 3);
+        PlaceTower(save, 0, TowerType::arrow, 1500);
+        save.CurData.Gem = save.CurData.Copper = 5000;
+        FindRecord(save.Cards, &CardData::Id, "tower_arrow")->Amount = 50;
+    });
+    Scene::Quit();
+    const auto stored = mPlatform.Stored.Flushed;
+    const Time::Ticks date = mPlatform.Time.Date;
+    const auto upgradeArrows = [] {
+        DetailedCardUI::Instance->Open(CardManager::Instance->GetTowerCardInfo(TowerType::arrow), true);
+        DetailedCardUI::Instance->UpgradeCard();
+    };
+    const auto welcomeBack = [] {
+        CoreGameController::Instance->WaveJump(StageController::Instance->TotalLevel() + 7);
+        Hud().OpenOfflineGoldEarnedPopup(99'800, 7);
+    };
+    const std::pair<const char*, std::function<void()>> moments[] = {
+        {"welcome back", [&] { welcomeBack(); }},
+        {"welcome back, its coins flying",
+         [&] {
+             welcomeBack();
+             Tap(Offline().TakeButton);
+             Pass(0.4);
+         }},
+        {"welcome back, during the video",
+         [&] {
+             welcomeBack();
+             AwaitVideo();
+             Tap(Offline().WatchButton);
+             Pass(1);
+         }},
+        {"welcome back, its video's reward",
+         [&] {
+             welcomeBack();
+             Watch(Offline().WatchButton);
+         }},
+        {"welcome back, its video's reward just collected",
+         [&] {
+             welcomeBack();
+             Watch(Offline().WatchButton);
+             Tap(Offline().DoubleGoldConfirmationPopup->ConfirmButton);
+             Pass(0.3);
+         }},
+        {"skip ahead", [] { UseItem("item_skip_stage"); }},
+        {"gold bag",
+         [&] {
+             UseItem("item_gold_bag");
+             Pass(0.3);
+         }},
+        {"a balloon's package", [&] { Hud().FlyingGemPopup->Open(4, CurrencyType::Gem); }},
+        {"a balloon's video reward",
+         [&] {
+             Hud().FlyingCopperPopup->Open(30, CurrencyType::Copper);
+             Watch(Hud().FlyingCopperPopup->WatchButton);
+         }},
+        {"a card upgrade",
+         [&] {
+             upgradeArrows();
+             Pass(2);
+         }},
+        {"a card upgrade with gems for the copper", [&] {
+             Wallet().DecreaseCopper(Wallet().Copper() - 10);
+             DetailedCardUI::Instance->Open(CardManager::Instance->GetTowerCardInfo(TowerType::arrow), true);
+             DetailedCardUI::Instance->NegativeFeedbackButtonIsClicked();
+             BuyPopupUI::Instance->BuyButtonClick();
+             Pass(2);
+         }}};
+    for (const auto& [name, moment] : moments) {
+        double gold[2] = {};
+        std::string held[2];
+        for (const bool crash : {false, true}) {
+            mPlatform.Stored.Flushed = stored;
+            mPlatform.Time.Date = date;
+            CrashAndRestart();
+            const std::string before = Holdings();
+            const double goldBefore = Wallet().Gold();
+            moment();
+            // It has been on the screen.
+            Step();
+            crash ? CrashAndRestart() : Restart();
+            TakeWhatIsOffered();
+            gold[crash] = Wallet().Gold();
+            held[crash] = Holdings();
+            EXPECT_TRUE(held[crash] != before || gold[crash] > goldBefore)
+                << name << (crash ? ", crashed" : ", closed");
+        }
+        EXPECT_NEAR(gold[1], gold[0], gold[0] * 1e-9) << name;
+        EXPECT_EQ(held[1], held[0]) << name;
+        Restart();
+        TakeWhatIsOffered();
+        EXPECT_NEAR(Wallet().Gold(), gold[1], gold[1] * 1e-9) << name << ", started twice";
+        EXPECT_EQ(Holdings(), held[1]) << name << ", started twice";
     }
 }
 

@@ -24,6 +24,7 @@
 #include "world/buildings/popups/MineMapObjectPopupManager.h"
 #include "world/buildings/popups/PrestigeMapObjectPopupManager.h"
 #include "world/lands/MapManager.h"
+#include "world/prestige/InfoPopupForConquestManager.h"
 #include "world/prestige/PrestigeOfferPopup.h"
 #include "world/prestige/PrestigeRewardConfirmationPopup.h"
 #include "world/village/SwipeDetector.h"
@@ -107,6 +108,18 @@ TEST_F(Village, TheWorkshopHandsOverAFinishedItemOnce) {
     workshop.Collect();
     EXPECT_EQ(Owned(ItemType::PeriodicGold), before + 1);
     EXPECT_EQ(Record(Saved(), ItemProduct).CraftingItem, ItemType::None);
+}
+
+TEST_F(Village, AWorkshopsChoiceAndItsClockOutliveACrash) {
+    StartSettled();
+    Building<ItemMapObject>(ItemProduct).StartProduce(ItemType::SkipStage);
+    Pass(1.2);
+    const int left = Building<ItemMapObject>(ItemProduct).remainingTime;
+    CrashAndRestart();
+    Pass(1.2);
+    auto& workshop = Building<ItemMapObject>(ItemProduct);
+    EXPECT_EQ(workshop.CraftingItem, ItemType::SkipStage);
+    EXPECT_NEAR(workshop.remainingTime, left, 2);
 }
 
 TEST_F(Village, ARunWithoutAnItemLeavesTheWorkshopIdle) {
@@ -271,6 +284,30 @@ TEST_F(Village, ADoubledPrestigeCostsItsGemsAndPaysOnceEvenAfterQuitting) {
     EXPECT_FALSE(PrestigeRewardConfirmationPopup::Instance->ParentCanvas->IsActive());
     EXPECT_EQ(StageController::Instance->StageIndex(), 1);
     EXPECT_EQ(StageController::MaxStage(), 14);
+}
+
+TEST_F(Village, AConquestCutShortByACrashIsCelebratedAtTheNextStartAndOnlyThen) {
+    StartOnboarded([](SaveData& save) { GoToStage(save, 20); });
+    const auto victory = [this] { return PassUntil([] { return Shows("You have conquered GreenLand"); }, 4); };
+    CoreGameController::Instance->MakePrestige(5);
+    Pass(5);
+    CrashAndRestart();
+    PrestigeRewardConfirmationPopup::Instance->OnConfirmClicked();
+    ASSERT_TRUE(victory()) << "after a crash in the dragon's scene";
+    CrashAndRestart();
+    ASSERT_TRUE(victory()) << "after a crash on the popup";
+    InfoPopupForConquestManager::Instance->ContinueButtonPressed();
+    Pass(4);
+    CrashAndRestart();
+    ASSERT_TRUE(victory()) << "after a crash while the village settles";
+    EXPECT_EQ(Wallet().Orb(), 5);
+    InfoPopupForConquestManager::Instance->ContinueButtonPressed();
+    Pass(11);
+    EXPECT_FALSE(MapManager::NewMapOpened());
+    Restart();
+    EXPECT_FALSE(victory());
+    EXPECT_EQ(MapManager::Instance->CurrentBattleMap()->MapT, MapType::SnowLand);
+    EXPECT_EQ(Wallet().Orb(), 5);
 }
 
 TEST_F(Village, ASwipeIsQuickAndLongerThanTwentyPixels) {

@@ -44,6 +44,8 @@ void SaveData::ResetToPrestigeDefaults() {
     StageDat.StageIndex = SaveLoadManager::DefaultStageIndex;
     StageDat.WaveIndex = SaveLoadManager::DefaultWaveIndex;
     HasCardsSelected = false;
+    // The new run's gold starts afresh.
+    std::erase_if(OwedRewards, [](const OwedRewardData& owed) { return owed.Currency == CurrencyType::Gold; });
 }
 
 }  // namespace VarnikTowerDefence

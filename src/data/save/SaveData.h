@@ -127,6 +127,16 @@ struct TimedJobData {
     int EpochTime = 0;
 };
 
+// A reward that has been earned but not yet paid, under the name of what pays it. It is written with its price, and
+// the wallet's rise takes it off, so that neither a crash nor a quit and a start can lose it or pay it twice.
+struct OwedRewardData {
+    std::string Payer;
+    CurrencyType Currency = CurrencyType::Gold;
+    double Amount = 0;
+    // Of the welcome-back popup.
+    int Waves = 0;
+};
+
 struct SaveData {
     void ResetToDefaults();
     void ResetToPrestigeDefaults();
@@ -157,6 +167,7 @@ struct SaveData {
     std::vector<TimedJobData> TimedJobs;
     std::vector<int> OpenedEnemys;
     PackData PackDat;
+    std::vector<OwedRewardData> OwedRewards;
 };
 
 // The first record of a list whose key is the value, or none: FindRecord(save.Cards, &CardData::Id, id).

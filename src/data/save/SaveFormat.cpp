@@ -30,12 +30,13 @@ BOOST_DESCRIBE_STRUCT(CardData, (), (Id, Unlocked, Level, Amount))
 BOOST_DESCRIBE_STRUCT(ItemData, (), (Id, Unlocked, Level, Amount, PreAmount, EpochTime))
 BOOST_DESCRIBE_STRUCT(SelectedCardData, (), (Id))
 BOOST_DESCRIBE_STRUCT(TimedJobData, (), (JobType, EpochTime))
+BOOST_DESCRIBE_STRUCT(OwedRewardData, (), (Payer, Currency, Amount, Waves))
 BOOST_DESCRIBE_STRUCT(SaveData, (),
                       (SaveVersion, BuildVersion, SaveVersionId, LoadCloudSave, IsFirstRun, CurrentQuestIndex,
                        OpenedChestCount, HasMadePrestige, HasBalloonFlied, HasCardsSelected, RewardedGemVideo, BoostDat,
                        PData, StageDat, CurData, CardClass, TutData, DailyDeal, OfflineCurrency, Player, World,
                        GlobalMetas, Towers, TowerPoints, Chests, Cards, Items, SelectedCards, TimedJobs, OpenedEnemys,
-                       PackDat))
+                       PackDat, OwedRewards))
 
 BOOST_DESCRIBE_STRUCT(OfflineTimeData, (), (GoldBoostMinutes, DoubleAttackMinutes, FastForwardMinutes))
 BOOST_DESCRIBE_STRUCT(StatEventData, (), (EventType, ChestT, TowerT, Wave, Prestige, Day, SessionSeconds, Info))

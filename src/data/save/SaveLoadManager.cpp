@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/Preferences.h"
 #include "platform/Registry.h"
+#include "world/lands/MapManager.h"
 
 namespace VarnikTowerDefence {
 namespace {
@@ -166,10 +167,15 @@ void SaveLoadManager::SetCloudSaveData(MainDocument data) {
     mDeviceWriter = {};
     mSaveData = std::move(data);
     mSaveData->LoadCloudSave = false;
-    // What the other device queued may have reached the backend since, and the balances come from there anyway.
+    // What the other device queued may have reached the backend since, and the balances come from there anyway. So
+    // may the gems and copper that it owed.
     mSaveData->OfflineCurrency = {};
+    std::erase_if(mSaveData->OwedRewards, [](const OwedRewardData& owed) {
+        return owed.Currency == CurrencyType::Gem || owed.Currency == CurrencyType::Copper;
+    });
     mHoldsCloudUpload = false;
     mExtraKeys[CoreGameController::PendingOrbsKey] = std::nullopt;
+    mExtraKeys[MapManager::PendingConquestKey] = std::nullopt;
     // This installation's copy in the account that it came from is another game from now on, to be offered if it
     // goes back there. The next upload makes a new mark.
     mInstallationMark.clear();

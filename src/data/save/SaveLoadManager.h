@@ -109,6 +109,14 @@ public:
     void StoreTransaction(TransactionType tType, int amount);
     void ClearTransaction(CurrencyType cType);
 
+    // Rewards owed by a payer, one entry each. Setting one asks for a write at the end of the frame, which is also
+    // that of its price. Pay them in the same step as the wallet rises.
+    const OwedRewardData* OwedReward(std::string_view payer) const;
+    void SetOwedReward(const std::string& payer, CurrencyType currency, double amount, int waves = 0);
+    // Takes a part off; the entry goes when nothing is left of it.
+    void PayOwedReward(std::string_view payer, double amount);
+    void ClearOwedReward(std::string_view payer);
+
     // The field.
     void AddNewTower(int towerId, TowerType towerType, int level);
     void SetTowerLevel(int towerId, int level);

@@ -104,6 +104,37 @@ void SaveLoadManager::ClearTransaction(CurrencyType cType) {
     if (cType == CurrencyType::Copper) pending.CopperAmount = 0;
 }
 
+const OwedRewardData* SaveLoadManager::OwedReward(std::string_view payer) const {
+    const MainDocument& save = mReplaced ? mReplaced->Main : *mSaveData;
+    const auto found = std::ranges::find(save.OwedRewards, payer, &OwedRewardData::Payer);
+    return found == save.OwedRewards.end() ? nullptr : &*found;
+}
+
+void SaveLoadManager::SetOwedReward(const std::string& payer, CurrencyType currency, double amount, int waves) {
+    if (!(amount > 0)) return ClearOwedReward(payer);
+    std::vector<OwedRewardData>& owed = Change().OwedRewards;
+    OwedRewardData* entry = FindRecord(owed, &OwedRewardData::Payer, payer);
+    if (!entry) entry = &owed.emplace_back();
+    *entry = {payer, currency, amount, waves};
+    RequestSave();
+}
+
+void SaveLoadManager::PayOwedReward(std::string_view payer, double amount) {
+    std::vector<OwedRewardData>& owed = Main().OwedRewards;
+    const auto found = std::ranges::find(owed, payer, &OwedRewardData::Payer);
+    if (found == owed.end()) return;
+    mIsDirty = true;
+    found->Amount -= amount;
+    // Adding up the shares of coins may leave a crumb.
+    if (found->Amount <= amount * 1e-9) owed.erase(found);
+}
+
+void SaveLoadManager::ClearOwedReward(std::string_view payer) {
+    std::vector<OwedRewardData>& owed = Main().OwedRewards;
+    const auto removed = std::erase_if(owed, [&](const OwedRewardData& entry) { return entry.Payer == payer; });
+    mIsDirty |= removed > 0;
+}
+
 void SaveLoadManager::AddNewTower(int towerId, TowerType towerType, int level) {
     if (!FindRecord(Main().Towers, &TowerData::Id, towerId)) Change().Towers.push_back({towerId, towerType, level});
 }

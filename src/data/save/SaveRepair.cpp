@@ -130,6 +130,12 @@ void RepairOffers(SaveData& save) {
     Sift("ExpiredPacks", packs.ExpiredPacks, std::identity(), IsMember<PackType>);
     Known("CurrentPack1", packs.CurrentPack1, PackType::none);
     Known("CurrentPack2", packs.CurrentPack2, PackType::none);
+
+    Sift("OwedRewards", save.OwedRewards, &OwedRewardData::Payer, [](const OwedRewardData& owed) {
+        return IsMember(owed.Currency) && owed.Amount > 0 && owed.Amount < std::numeric_limits<double>::infinity();
+    });
+    for (OwedRewardData& owed : save.OwedRewards)
+        Limit("an owed reward's waves", owed.Waves, 0, metaManager::current->getLastWave());
 }
 
 }  // namespace

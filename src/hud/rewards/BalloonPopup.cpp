@@ -30,7 +30,7 @@ void BalloonPopup::OfferPackage(CurrencyType currency, double amount, RewardedVi
     CurrencyIcon->Picture = RewardParts::IconOf(currency);
     RewardAmountText->SetText(Extensions::ToStringNotation(amount));
     RewardFactorText->SetText(fmt::format("Get {}X now!", mRewardFactor));
-    Offer(videoKind);
+    Offer(videoKind, currency, amount);
 }
 
 void BalloonPopup::PayMultiplied() {

@@ -1,5 +1,6 @@
 #include "hud/rewards/FlyinGemCopperPopup.h"
 
+#include "data/save/SaveData.h"
 #include "screens/rewards/RewardConfirmationPopup.h"
 #include "screens/rewards/RewardParts.h"
 #include "theme/Theme.h"
@@ -14,7 +15,9 @@ constexpr float CloseDelay = 1;
 
 void FlyinGemCopperPopup::Build() {
     BuildPopup();
-    ConfirmationAfterVideo = AddScreen<GemCopperRewardConfirmationPopup>("BalloonReward", DrawOrder::Popups);
+    // The gem and the copper package each have one, and each owes under its own name.
+    ConfirmationAfterVideo =
+        AddScreen<GemCopperRewardConfirmationPopup>(this->Object().Name + "Reward", DrawOrder::Popups);
 }
 
 void FlyinGemCopperPopup::Open(int rewardAmount, CurrencyType currencyType) {
@@ -25,8 +28,13 @@ void FlyinGemCopperPopup::Open(int rewardAmount, CurrencyType currencyType) {
                                                       : None);
 }
 
+void FlyinGemCopperPopup::OfferAgain(const OwedRewardData& owed) {
+    Open(SaturatingInt(owed.Amount), owed.Currency);
+}
+
 void FlyinGemCopperPopup::PayPlain() {
     RewardParts::GiveWithShow(mCurrencyType, SaturatingInt(mRewardAmount), &CurrencyIcon->Object());
+    Settle();
     CallLater("Close", CloseDelay, [this] { Close(); });
 }
 

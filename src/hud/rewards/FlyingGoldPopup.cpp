@@ -1,5 +1,6 @@
 #include "hud/rewards/FlyingGoldPopup.h"
 
+#include "data/save/SaveData.h"
 #include "online/AnalyticsManager.h"
 #include "screens/rewards/RewardConfirmationPopup.h"
 #include "theme/Theme.h"
@@ -11,6 +12,10 @@ using namespace Theme;
 void FlyingGoldPopup::Build() {
     BuildPopup();
     ConfirmationAfterVideo = AddScreen<GoldRewardConfirmationPopup>("BalloonGoldReward", DrawOrder::Popups);
+}
+
+void FlyingGoldPopup::OfferAgain(const OwedRewardData& owed) {
+    Open(owed.Amount);
 }
 
 void FlyingGoldPopup::PayPlain() {

@@ -11,6 +11,7 @@ public:
     void Build() override;
 
 private:
+    void OfferAgain(const OwedRewardData& owed) override;
     void PayPlain() override;
 };
 

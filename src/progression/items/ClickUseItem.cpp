@@ -12,14 +12,15 @@ namespace VarnikTowerDefence {
 
 namespace {
 
-// The coins start along a diagonal, measured from the land's centre.
+// The coins start along a diagonal, measured from the land's centre. The bag is paid for, so the save owes their gold
+// until they land.
 void SpillGoldBag() {
     constexpr int coins = 20;
     constexpr Vec2 first = {1, 0}, step = {-0.1f, 4.48f / coins};
     const double share = CurrencyManager::GetOfferedGoldAmount() / coins;
     const Vec2 start = MapManager::Instance->CurrentBattleMap()->MapCenter->Position().XY() + first;
     for (int i = 0; i < coins; ++i)
-        CollectableGoldManager::Instance->DropGold(share, start + step * static_cast<float>(i));
+        CollectableGoldManager::Instance->DropOwedGold(share, start + step * static_cast<float>(i));
 }
 
 void GivePrestigeOrbs(const GameObject* flyOrigin) {

@@ -2,9 +2,7 @@
 
 #include "data/AudioManager.h"
 #include "data/balance/metaManager.h"
-#include "data/save/SaveLoadManager.h"
 #include "engine/ui/Node.h"
-#include "progression/cards/CardManager.h"
 #include "screens/cards/CardStatList.h"
 #include "towers/EntityManager.h"
 
@@ -25,8 +23,8 @@ void CardUpgradeUI::OnCreated() {
     ConfirmButton->OnClick.Subscribe(this, &CardUpgradeUI::Close);
 }
 
-void CardUpgradeUI::Open(CardInfo* ci, std::function<void()> onCardUpgradeFinished) {
-    mCardInfo = ci;
+void CardUpgradeUI::Open(const CardInfo* ci, std::function<void()> onCardUpgradeFinished) {
+    mCardBefore = *ci;
     mOnCardUpgradeFinished = std::move(onCardUpgradeFinished);
     ParentObject->Show();
     InitFromCardInfo();
@@ -36,12 +34,12 @@ void CardUpgradeUI::Open(CardInfo* ci, std::function<void()> onCardUpgradeFinish
 }
 
 void CardUpgradeUI::InitFromCardInfo() {
-    const int nextLevel = SaturatingAdd(mCardInfo->Level, 1);
-    ShowFace(*mCardInfo->BaseCard);
-    CardNameText->SetText(mCardInfo->BaseCard->ShortName);
-    OldLevelText->SetText(fmt::format("Level{}", mCardInfo->Level));
+    const int nextLevel = SaturatingAdd(mCardBefore.Level, 1);
+    ShowFace(*mCardBefore.BaseCard);
+    CardNameText->SetText(mCardBefore.BaseCard->ShortName);
+    OldLevelText->SetText(fmt::format("Level{}", mCardBefore.Level));
     NewLevelText->SetText(fmt::format("Level{}", nextLevel));
-    mNextLevelAmount = metaManager::current->getCardUpgradeCost(nextLevel, mCardInfo);
+    mNextLevelAmount = metaManager::current->getCardUpgradeCost(nextLevel, &mCardBefore);
     ShowDrain(1);
 }
 
@@ -70,7 +68,7 @@ void CardUpgradeUI::Celebrate() {
     AudioManager::Instance->PlayCardUpgradeSeqSfx(4, 1);
     SetCelebrating(true);
     mCardAnimator->SetTrigger("burst");
-    CardStatParent->Fill(*mCardInfo, true, [](TowerType type, int cardLevel) {
+    CardStatParent->Fill(mCardBefore, true, [](TowerType type, int cardLevel) {
         return EntityManager::Instance->GetTowerLevelOneDamage(type, cardLevel);
     });
 }
@@ -88,15 +86,7 @@ void CardUpgradeUI::Close() {
     mSequence.Stop();
     StopTween(TweenKey);
     ParentObject->Hide();
-    CardManager::Instance->UpgradeCard(mCardInfo->BaseCard->ID);
     if (const auto finished = std::exchange(mOnCardUpgradeFinished, {})) finished();
-}
-
-// The copper is gone already, and a minimised game may never come back.
-void CardUpgradeUI::OnAppPaused(bool paused) {
-    if (!paused || !IsOpen()) return;
-    Close();
-    SaveLoadManager::Instance->TrySave();
 }
 
 }  // namespace VarnikTowerDefence

@@ -1,27 +1,27 @@
 #pragma once
 
+#include "progression/cards/CardInfo.h"
 #include "screens/cards/CardFace.h"
 
 namespace VarnikTowerDefence {
 
-class CardInfo;
 class CardStatList;
 
-// Celebrates an upgrade that has been paid for. The card's level rises as the screen closes.
+// Celebrates an upgrade that has been paid for. The card's level has risen with the payment, so the screen shows the
+// card as it was when opened.
 class CardUpgradeUI : public Component, public CardFace {
 public:
     static inline Handle<CardUpgradeUI> Instance;
     static constexpr const char* TweenKey = "LevelUpBar";
 
-    void Open(CardInfo* ci, std::function<void()> onCardUpgradeFinished);
+    // Before the card is upgraded.
+    void Open(const CardInfo* ci, std::function<void()> onCardUpgradeFinished);
     void Close();
     bool IsOpen() const { return ParentObject->IsShown(); }
     void TriggerLevelUpAnim();
 
     void Build() override;
     void OnCreated() override;
-    void OnAppPaused(bool paused) override;
-    void OnQuitting() override { Close(); }
 
     float LevelUpAnimTime = 2;
     Handle<GameObject> ParentObject, BurstParticle;
@@ -38,7 +38,8 @@ private:
     void Celebrate();
     void SetCelebrating(bool celebrating);
 
-    CardInfo* mCardInfo = nullptr;
+    // As it was before the upgrade.
+    CardInfo mCardBefore;
     std::function<void()> mOnCardUpgradeFinished;
     // The copies that the upgrade uses up.
     int mNextLevelAmount = 0;

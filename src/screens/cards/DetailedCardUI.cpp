@@ -113,12 +113,14 @@ void DetailedCardUI::UpgradeCard() {
     OpenUpgradeScreen();
     CurrencyManager::Instance->DecreaseCopper(mUpgradeCost);
     AnalyticsManager::Current->onCardUpgrade(mCardInfo->BaseCard->Name, NextLevel());
+    CardManager::Instance->UpgradeCard(mCardInfo->BaseCard->ID);
     FingerObject->Hide();
 }
 
 void DetailedCardUI::UpgradeWithGem() {
     OpenUpgradeScreen();
     if (CurrencyManager::Instance->Copper() > 0) CurrencyManager::Instance->SetZeroCopper();
+    CardManager::Instance->UpgradeCard(mCardInfo->BaseCard->ID);
 }
 
 void DetailedCardUI::NegativeFeedbackButtonIsClicked() {

@@ -1,5 +1,6 @@
 #include "screens/rewards/OfflineGoldPopup.h"
 
+#include "data/save/SaveData.h"
 #include "data/util/Extensions.h"
 #include "online/AnalyticsManager.h"
 #include "online/purchases/PackOfferManager.h"
@@ -26,12 +27,18 @@ void OfflineGoldPopup::Build() {
 void OfflineGoldPopup::Open(double goldAmount, int wavesPassed) {
     LandCoins();
     DoubleGoldConfirmationPopup->PayNow();
-    mGoldAmount = goldAmount + (IsUnanswered() ? mGoldAmount : 0);
-    mWavesPassed = SaturatingAdd(wavesPassed, IsUnanswered() ? mWavesPassed : 0);
+    // Unpaid, that is unanswered now or by the last game.
+    const OwedRewardData* owed = Owed();
+    mGoldAmount = goldAmount + (owed ? owed->Amount : 0);
+    mWavesPassed = SaturatingAdd(wavesPassed, owed ? owed->Waves : 0);
     GoldAmountText->SetText(Extensions::ToStringNotation(mGoldAmount));
     WavesPassedText->SetText(std::to_string(mWavesPassed));
     mIsOpen = true;
-    Offer(RewardedVideoType::OfflineGold);
+    Offer(RewardedVideoType::OfflineGold, CurrencyType::Gold, mGoldAmount, mWavesPassed);
+}
+
+void OfflineGoldPopup::OfferAgain(const OwedRewardData&) {
+    Open(0, 0);
 }
 
 void OfflineGoldPopup::PayPlain() {

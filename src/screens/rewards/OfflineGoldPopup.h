@@ -12,7 +12,7 @@ class OfflineGoldPopup : public VideoOfferPopup {
 public:
     static constexpr int VideoFactor = 4;
 
-    // Adds to an amount that is still waiting for its answer.
+    // Adds to an amount that is still waiting for its answer, in this game or since the last.
     void Open(double goldAmount, int wavesPassed);
     // Until the last coin has landed, also those of the popup after a video.
     bool IsOpen() const { return mIsOpen; }
@@ -23,6 +23,7 @@ public:
     Handle<RewardConfirmationPopup> DoubleGoldConfirmationPopup;
 
 private:
+    void OfferAgain(const OwedRewardData& owed) override;
     void PayPlain() override;
     void PayMultiplied() override;
     void Finish();

@@ -2,6 +2,7 @@
 
 #include "battle/CoreGameController.h"
 #include "data/CurrencyManager.h"
+#include "data/save/SaveLoadManager.h"
 #include "data/util/Extensions.h"
 #include "hud/flights/FlyingCoinManager.h"
 #include "screens/rewards/RewardParts.h"
@@ -27,6 +28,17 @@ void RewardConfirmationPopup::Build() {
 void RewardConfirmationPopup::OnCreated() {
     if (!UseSimpleRewarding) mFlyCoinManager = Object().Get<FlyingCoinManager>();
     ConfirmButton->OnClick.Subscribe(this, &RewardConfirmationPopup::OnConfirmClicked);
+    if (CoreGameController::Instance)
+        CoreGameController::Instance->OnCoreGameAfterLoadLateInit.Subscribe(this, &RewardConfirmationPopup::ShowOwed);
+}
+
+void RewardConfirmationPopup::ShowOwed() {
+    const OwedRewardData* owed = SaveLoadManager::Instance->OwedReward(Object().Name);
+    if (owed && !Object().IsShown()) Open(owed->Currency, owed->Amount, {});
+}
+
+void RewardConfirmationPopup::Paid(double amount) {
+    SaveLoadManager::Instance->PayOwedReward(Object().Name, amount);
 }
 
 void RewardConfirmationPopup::Open(CurrencyType currType, double rewardAmount, std::function<void()> onClose) {
@@ -38,6 +50,7 @@ void RewardConfirmationPopup::Open(CurrencyType currType, double rewardAmount, s
     ConfirmButton->SetInteractable(true);
     mOnClose = std::move(onClose);
     pCurrType = currType;
+    SaveLoadManager::Instance->SetOwedReward(Object().Name, currType, rewardAmount);
     if (mHeap) mHeap->Picture = RewardParts::HeapOf(currType);
     if (mIcon) mIcon->Picture = RewardParts::IconOf(currType);
     Object().Show();
@@ -59,7 +72,9 @@ void RewardConfirmationPopup::PayNow() {
     if (mFlyCoinManager) mFlyCoinManager->LandAll();
 }
 
+// Paid by now, but for a crumb that the coins' shares may leave.
 void RewardConfirmationPopup::Close() {
+    SaveLoadManager::Instance->ClearOwedReward(Object().Name);
     Object().Hide();
     CoreGameController::Instance->ContinueGame();
     if (const auto onClose = std::exchange(mOnClose, {})) onClose();
@@ -67,10 +82,12 @@ void RewardConfirmationPopup::Close() {
 
 void GoldRewardConfirmationPopup::OnCoinCollected(double amount) {
     CurrencyManager::Instance->IncreaseGold(amount);
+    Paid(amount);
 }
 
 void GemCopperRewardConfirmationPopup::OnGiveReward() {
     GiveReward(SaturatingInt(mRewardAmount));
+    Paid(mRewardAmount);
     CallLater("LateClose", CloseDelay, [this] { LateClose(); });
 }
 

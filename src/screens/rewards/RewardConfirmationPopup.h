@@ -7,7 +7,8 @@ namespace VarnikTowerDefence {
 class FlyingCoinManager;
 
 // Shows an amount that has been earned, and pays it when the player confirms: coin by coin, or at once. Quitting
-// confirms it. Its object is hidden while it is closed.
+// confirms it. Until it is paid the save owes it under the object's name, and the next start shows it again. Its
+// object is hidden while it is closed.
 class RewardConfirmationPopup : public Component {
 public:
     virtual void Open(CurrencyType currType, double rewardAmount, std::function<void()> onClose);
@@ -28,12 +29,18 @@ public:
     bool UseSimpleRewarding = false;
 
 protected:
+    // Takes what has gone into the wallet off what the save owes.
+    void Paid(double amount);
+
     double mRewardAmount = 0;
     Handle<FlyingCoinManager> mFlyCoinManager;
     std::function<void()> mOnClose;
     CurrencyType pCurrType = CurrencyType::Gold;
     // Of the usual layout; a kind with its own may leave them empty.
     Handle<Image> mHeap, mIcon;
+
+private:
+    void ShowOwed();
 };
 
 class GoldRewardConfirmationPopup : public RewardConfirmationPopup {

@@ -2,6 +2,7 @@
 
 #include "battle/CoreGameController.h"
 #include "data/CurrencyManager.h"
+#include "data/save/SaveLoadManager.h"
 #include "engine/ui/Button.h"
 #include "hud/flights/FlyingCoinManager.h"
 #include "hud/tutorial/TutorialManager.h"
@@ -18,12 +19,28 @@ void VideoOfferPopup::OnCreated() {
     Object().Hide();
     TakeButton->OnClick.Subscribe(this, &VideoOfferPopup::OnTakeClicked);
     WatchButton->OnClick.Subscribe(this, &VideoOfferPopup::OnWatchClicked);
+    if (CoreGameController::Instance)
+        CoreGameController::Instance->OnCoreGameAfterLoadLateInit.Subscribe(this, &VideoOfferPopup::OfferOwed);
+}
+
+// After the start-up's own offers, which add what is owed to theirs.
+void VideoOfferPopup::OfferOwed() {
+    if (const OwedRewardData* owed = Owed(); owed && !mUnanswered) OfferAgain(OwedRewardData(*owed));
+}
+
+const OwedRewardData* VideoOfferPopup::Owed() const {
+    return SaveLoadManager::Instance->OwedReward(Object().Name);
+}
+
+void VideoOfferPopup::Settle() {
+    SaveLoadManager::Instance->ClearOwedReward(Object().Name);
 }
 
 // The offer stands from here, so that it is paid also when the game is closed while it waits for a lesson.
-void VideoOfferPopup::Offer(RewardedVideoType videoKind) {
+void VideoOfferPopup::Offer(RewardedVideoType videoKind, CurrencyType currency, double amount, int waves) {
     mVideoKind = videoKind;
     mUnanswered = true;
+    SaveLoadManager::Instance->SetOwedReward(Object().Name, currency, amount, waves);
     TutorialManager::OpenWhenNoLessonWaits(*this, [this] {
         CancelCalls();
         TakeButton->SetInteractable(true);
@@ -46,10 +63,13 @@ void VideoOfferPopup::OnWatchClicked() {
     WatchButton->SetInteractable(false);
 }
 
+// The multiplied reward is owed by the popup that pays it.
 void VideoOfferPopup::AdFinishedCallback(bool success) {
     if (!std::exchange(mUnanswered, false)) return;
     Close();
-    if (success) PayMultiplied();
+    if (!success) return;
+    Settle();
+    PayMultiplied();
 }
 
 void VideoOfferPopup::Close() {
@@ -67,8 +87,15 @@ void VideoOfferPopup::FlyGold(double amount, GameObject* from, std::function<voi
     auto* coins = Object().Get<FlyingCoinManager>();
     coins->StartTrans = from;
     coins->StartCoinFly(
-        CurrencyType::Gold, amount, MostCoins, [](double share) { CurrencyManager::Instance->IncreaseGold(share); },
-        std::move(paid));
+        CurrencyType::Gold, amount, MostCoins,
+        [payer = Object().Name](double share) {
+            CurrencyManager::Instance->IncreaseGold(share);
+            SaveLoadManager::Instance->PayOwedReward(payer, share);
+        },
+        [this, paid = std::move(paid)] {
+            Settle();
+            paid();
+        });
 }
 
 void VideoOfferPopup::LandCoins() {

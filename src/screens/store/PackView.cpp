@@ -29,7 +29,8 @@ Sprite PackView::CoverOf(const ConsumableItem& product) {
 Node PackView::BuildOldPrice(float size) {
     return Stack(Caption("", size, Palette::Plain).Bind(OldPriceText),
                  Stack(Wash(Palette::Bad)).Height(3).Float(Align::Fill, Align::Center).Turn(14))
-        .Pad(4, 0);
+        .Pad(4, 0)
+        .Bind(OldPrice);
 }
 
 Node PackView::BuildContents() {
@@ -55,6 +56,8 @@ void PackView::ShowState(const ConsumableItem& product) {
     const PackState state = PackOfferManager::StateOf(product.PackT);
     PriceText->SetText(state == PackState::MayArrive ? "Pending" : product.PriceStr);
     BuyButton->SetInteractable(state == PackState::OnSale);
+    // A price that can't be paid now has nothing to be cheaper than; it keeps its room, so the button stays put.
+    OldPrice->GroupTint.A = state == PackState::OnSale ? 1 : 0;
 }
 
 void PackView::FlyContents() const {

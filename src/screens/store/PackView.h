@@ -26,6 +26,8 @@ public:
     Handle<Button> BuyButton;
     Handle<Image> Cover;
     Handle<GameObject> ContentParent;
+    // The crossed-out price and its stroke.
+    Handle<Widget> OldPrice;
 
 protected:
     Node BuildOldPrice(float size);

@@ -24,6 +24,7 @@ void StoreGemCardUI::Build() {
 
 void StoreGemCardUI::OnCreated() {
     BuyButton->OnClick.Subscribe(this, &StoreGemCardUI::OnClick);
+    Purchaser::OnOutcomesChanged.Subscribe(this, &StoreGemCardUI::ShowState);
 }
 
 void StoreGemCardUI::Init(const ConsumableItem* consumableItem) {
@@ -32,7 +33,14 @@ void StoreGemCardUI::Init(const ConsumableItem* consumableItem) {
     Object().SetActive(onSale);
     if (!onSale) return;
     GemAmountText->SetText(std::to_string(consumableItem->Amount));
-    PriceText->SetText(consumableItem->PriceStr);
+    ShowState();
+}
+
+void StoreGemCardUI::ShowState() {
+    if (!mConsumableItem) return;
+    const bool mayArrive = Purchaser::Instance->MayStillArrive(mConsumableItem->StoreId);
+    PriceText->SetText(mayArrive ? "Pending" : mConsumableItem->PriceStr);
+    BuyButton->SetInteractable(!mayArrive);
 }
 
 void StoreGemCardUI::OnClick() {
@@ -42,7 +50,7 @@ void StoreGemCardUI::OnClick() {
 
 void StoreGemCardUI::BuyCallback(bool result, const ConsumableItem* item, const std::string& info) {
     result ? OnBuySuccess(*item) : StoreParts::SayTransactionFailed(info);
-    BuyButton->SetInteractable(true);
+    ShowState();
 }
 
 void StoreGemCardUI::OnBuySuccess(const ConsumableItem& item) {

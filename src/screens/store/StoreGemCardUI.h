@@ -24,6 +24,8 @@ public:
 private:
     void BuyCallback(bool result, const ConsumableItem* item, const std::string& info);
     void OnBuySuccess(const ConsumableItem& item);
+    // Gems whose purchase may still arrive are not sold again until it has arrived or is known not to.
+    void ShowState();
 
     int mTier;
     const ConsumableItem* mConsumableItem = nullptr;

@@ -13,6 +13,7 @@
 #include "screens/chests/ChestOpenUI.h"
 #include "theme/DrawOrder.h"
 #include "towers/FieldLayer.h"
+#include "towers/field/CollectableGoldManager.h"
 #include "towers/popups/WorldSpacePopUpManager.h"
 
 namespace VarnikTowerDefence {
@@ -39,11 +40,12 @@ void CollectableGold::Init(CollectableType ct, GameObject* collectTrans) {
     mCollectToTrans = collectTrans;
 }
 
-void CollectableGold::StartDropGold(double profitValue, Vec2 startPos, Vec2 dropPos) {
+void CollectableGold::StartDropGold(double profitValue, Vec2 startPos, Vec2 dropPos, bool owed) {
     // A coin that is taken over before it reached the counter pays first.
     if (mProfitValue > 0) OnEndCollect();
     MakeDropPhysicCalculations(startPos, dropPos);
     mProfitValue = profitValue;
+    mIsOwed = owed;
     AudioManager::Instance->PlayDropGoldSfx(1);
 }
 
@@ -153,7 +155,10 @@ void CollectableGold::StepFlight() {
 void CollectableGold::OnEndCollect() {
     IsCollecting = false;
     Object().Hide();
-    CurrencyManager::Instance->IncreaseGold(std::exchange(mProfitValue, 0));
+    const double gold = std::exchange(mProfitValue, 0);
+    CurrencyManager::Instance->IncreaseGold(gold);
+    if (std::exchange(mIsOwed, false))
+        SaveLoadManager::Instance->PayOwedReward(CollectableGoldManager::OwedCoinsPayer, gold);
 }
 
 void CollectableGold::OpenChest() {

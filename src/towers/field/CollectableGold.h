@@ -16,7 +16,8 @@ public:
     static inline float Zorder = 0;
 
     void Init(CollectableType ct, GameObject* collectTrans);
-    void StartDropGold(double profitValue, Vec2 startPos, Vec2 dropPos);
+    // An owed coin is one that has been paid for: its gold is in the save until it lands.
+    void StartDropGold(double profitValue, Vec2 startPos, Vec2 dropPos, bool owed = false);
     void StartDropOrb(Vec2 startPos, Vec2 dropPos);
     void StartDropChest(Vec2 startPos, Vec2 dropPos, ChestType chestType, bool fromSave, int chestLevel);
     void MakeDropPhysicCalculations(Vec2 startPos, Vec2 dropPos);
@@ -56,7 +57,7 @@ private:
     Handle<GameObject> mCollectToTrans;
     Vec2 mStartPos, mDropPos, mMidPoint;
     double mProfitValue = 0;
-    bool mIsDropping = false;
+    bool mIsDropping = false, mIsOwed = false;
     float mTimer = 0;
     Handle<Collider> mCollider;
     Handle<Animator> mAnimator;

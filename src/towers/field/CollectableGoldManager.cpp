@@ -2,6 +2,7 @@
 #include "battle/CoreGameController.h"
 #include "battle/GamePhaseManager.h"
 #include "battle/enemies/Enemy.h"
+#include "data/CurrencyManager.h"
 #include "data/save/SaveLoadManager.h"
 #include "engine/draw/Particles.h"
 #include "engine/scene/Input.h"
@@ -40,6 +41,11 @@ void CollectableGoldManager::OnStarted() {
 }
 
 void CollectableGoldManager::Init(const std::vector<Handle<GameObject>>& dropAreas) {
+    SaveLoadManager& saves = *SaveLoadManager::Instance;
+    if (const OwedRewardData* owed = saves.OwedReward(OwedCoinsPayer)) {
+        CurrencyManager::Instance->IncreaseGold(owed->Amount);
+        saves.ClearOwedReward(OwedCoinsPayer);
+    }
     mCamera = Camera::Main();
     if (!GoldUITransform) GoldUITransform = InGameUI::Instance->GoldBackground;
     for (auto& coin : mGolds) coin = Make(GoldTemplate, GoldPool, CollectableType::Gold, GoldUITransform);
@@ -62,6 +68,17 @@ void CollectableGoldManager::DropGold(double profitValue, Vec2 deadEnemyPos) {
     CollectableGold* coin = mGolds[mCurrentGoldIndex];
     mCurrentGoldIndex = (mCurrentGoldIndex + 1) % MaxGoldCount;
     coin->StartDropGold(profitValue, deadEnemyPos, FindDropLocation(deadEnemyPos));
+}
+
+void CollectableGoldManager::DropOwedGold(double profitValue, Vec2 position) {
+    if (!GoldDropsYet()) return;
+    SaveLoadManager& saves = *SaveLoadManager::Instance;
+    const OwedRewardData* owed = saves.OwedReward(OwedCoinsPayer);
+    saves.SetOwedReward(OwedCoinsPayer, CurrencyType::Gold, (owed ? owed->Amount : 0) + profitValue);
+    // The coin that is taken over pays first, and so settles its own share.
+    CollectableGold* coin = mGolds[mCurrentGoldIndex];
+    mCurrentGoldIndex = (mCurrentGoldIndex + 1) % MaxGoldCount;
+    coin->StartDropGold(profitValue, position, FindDropLocation(position), true);
 }
 
 void CollectableGoldManager::DropOrb(Vec2 deadEnemyPos, GameObject* flyTarget) {

@@ -13,9 +13,13 @@ class CollectableGoldManager : public Component {
 public:
     static inline Handle<CollectableGoldManager> Instance;
     static constexpr int MaxGoldCount = 50;
+    // The save owes the gold of coins that have been paid for under this name, until they land. A start pays what a
+    // crash left of it.
+    static constexpr const char* OwedCoinsPayer = "FieldCoins";
 
     void Init(const std::vector<Handle<GameObject>>& dropAreas);
     void DropGold(double profitValue, Vec2 deadEnemyPos);
+    void DropOwedGold(double profitValue, Vec2 position);
     void DropOrb(Vec2 deadEnemyPos, GameObject* flyTarget);
     void DropChest(ChestType chestType, Vec2 deadEnemyPos, bool fromSave, int chestLevel);
     // A point in one of the two nearest drop areas.

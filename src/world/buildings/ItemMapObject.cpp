@@ -100,6 +100,8 @@ void ItemMapObject::StartProduce(ItemType itemType) {
     SetCraftingItem(itemType);
     SaveLoadManager::Instance->SetCraftingItem(MapID(), CraftingItem);
     RestartTime();
+    // The choice and its clock are the player's time: keep them even if the game doesn't end well.
+    SaveLoadManager::Instance->RequestSave();
 }
 
 void ItemMapObject::RestartTime() {

@@ -45,7 +45,7 @@ Routine Map::PrestigeAnimRoutine() {
     VillageUI::Instance->SetVisibleNavigationButtonsParent(true);
     VillageUI::Instance->SetStatusGoBattleButton(true);
     for (MapObject* building : MapObjects) building->StatusOfFinger(true);
-    MapManager::SetNewMapOpened(false);
+    MapManager::EndConquest();
 }
 
 Routine Map::DropMapObjectsRoutine() {

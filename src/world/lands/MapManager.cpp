@@ -3,6 +3,8 @@
 #include "battle/CoreGameController.h"
 #include "data/CurrencyManager.h"
 #include "data/save/SaveLoadManager.h"
+#include "platform/Preferences.h"
+#include "platform/Registry.h"
 #include "towers/field/FingerObjectSystem.h"
 #include "world/lands/CameraManager.h"
 #include "world/village/VillageUI.h"
@@ -142,6 +144,21 @@ void MapManager::SetBattleGround(MapType mapType) {
     mCurrentBattleMap->SetMapMode(MapModeType::Village);
     FindMapByType(mapType)->SetMapMode(MapModeType::BattleGround);
     SaveLoadManager::Instance->SetWorldMaps(Maps);
+}
+
+bool MapManager::ResumeConquest() {
+    const std::string stored = Platform::Get<Platform::Preferences>().Get(PendingConquestKey);
+    const auto conquered = static_cast<MapType>(std::atoi(stored.c_str()));
+    if (stored.empty() || !IsMember(conquered) || GetNextGroundType(conquered) == conquered) return false;
+    mNewMapOpened = true;
+    mPreviousBattleMapType = conquered;
+    return true;
+}
+
+void MapManager::EndConquest() {
+    mNewMapOpened = false;
+    SaveLoadManager::Instance->StoreWithNextSave(PendingConquestKey, std::nullopt);
+    SaveLoadManager::Instance->RequestSave();
 }
 
 void MapManager::TriggerConquerAnimation() {

@@ -21,10 +21,15 @@ public:
     // Colliders on this layer take the taps of village view.
     static constexpr int VillageTapLayer = 16;
 
-    // These two carry a land advance across the reload that ends a prestige, and aren't saved.
+    // These two carry a land advance across the reload that ends a prestige. The prestige's write also keeps the
+    // conquered land under this key, until its ceremony is over, so that a game that ends first still holds it.
+    static constexpr const char* PendingConquestKey = "PendingConquest";
     static MapType PreviousBattleMapType() { return mPreviousBattleMapType; }
     static bool NewMapOpened() { return mNewMapOpened; }
     static void SetNewMapOpened(bool opened) { mNewMapOpened = opened; }
+    // Takes up a ceremony that the last game didn't finish. True if there is one.
+    static bool ResumeConquest();
+    static void EndConquest();
 
     // Takes the live save's world, to which it adds the records of new buildings.
     void Init(WorldData& worldData);
