@@ -1,6 +1,8 @@
 // Serves the backend and the balance document to games whose settings point at it.
 #include <fmt/format.h>
 
+#include <sys/resource.h>
+
 #include <csignal>
 
 #include "app/RunProgram.h"
@@ -24,6 +26,13 @@ void Serve(const std::vector<std::string>& words) {
     const std::size_t colon = address.rfind(':');
     const int port = Engine::Json(address.substr(colon + 1)).AsInt().value_or(-1);
     if (colon == std::string::npos || colon == 0 || port < 0 || port > HighestPort) throw std::runtime_error(Usage);
+
+    // Each connection is a file: take as many as the system lets this process have.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
 
     // Blocked before any thread starts, so that only this one takes them.
     sigset_t stops;

@@ -103,6 +103,96 @@ wallet 675 50
 agree
 END
 
+# The social login is pressed before the device has logged in at all in that run, and the link's answer is lost.
+play early owner <<END
+wait 2
+save onboarded.json store-open.json at-the-boss.json
+wait 2
+network off
+restart
+wait 12
+network on
+line loses linkDevice
+tap @Settings
+tap "Facebook Login"
+tap "Confirm"
+see "Device Link Failed" 5
+tap "OK"
+tap "OK"
+wait 40
+gone "Cloud Save"
+slash until stage 6 200
+wait 1
+restart
+wait 20
+gone "Cloud Save"
+stage 6
+wallet 25 50
+agree
+END
+[ "$(cloud_stage owner)" = 9 ]
+
+# A link back is owed from the start before, and its answer is lost too; the social login is pressed again before the
+# next try, and the link's answer is lost once more.
+play again owner <<END
+wait 2
+save onboarded.json store-open.json at-the-boss.json
+wait 2
+line loses linkDevice
+line holds linkDevice 30
+tap @Settings
+tap "Facebook Login"
+tap "Confirm"
+see "Device Link Failed" 5
+restart
+line loses linkDevice
+wait 0.5
+network off
+wait 3
+network on
+line loses linkDevice
+tap @Settings
+tap "Facebook Login"
+tap "Confirm"
+see "Device Link Failed" 5
+tap "OK"
+tap "OK"
+wait 20
+gone "Cloud Save"
+restart
+wait 20
+gone "Cloud Save"
+wallet 25 50
+agree
+END
+[ "$(cloud_stage owner)" = 9 ]
+
+# A join goes through, and none of the game's writes since reach the disk: its save still believes the device to be in
+# its own account.
+play forgetful owner <<END
+wait 2
+save onboarded.json store-open.json at-the-boss.json
+wait 2
+END
+mkdir "$work/written" && cp "$work/forgetful"/preferences.db* "$work/written"
+play forgetful <<END
+wait 3
+tap @Settings
+tap "Facebook Login"
+tap "Confirm"
+see "Cloud Save" 5
+END
+rm "$work/forgetful"/preferences.db* && cp "$work/written"/* "$work/forgetful"
+play forgetful <<END
+wait 3
+see "Cloud Save" 20
+see "Stage 9"
+wait 30
+wallet 675 50
+agree
+END
+[ "$(cloud_stage owner)" = 9 ]
+
 # One device with two identities: its game in the first identity's account is offered again after it has taken the
 # second one's over.
 play lone <<END

@@ -179,12 +179,20 @@ TEST_F(Backend, ABadRequestIsRefusedAndChangesNothing) {
         {"creditPurchase", R"({"changeId":"a","itemId":"everything"})"},
         {"writeUserData", R"({"values":{"first":"fine","second":7}})"},
         {"writeUserData", R"({"values":{"big":")" + std::string(600'000, 'x') + "\"}}"},
+        {"writeUserData", "{\"values\":{\"\xff\":\"x\"}}"},
+        {"writeUserData", "{\"values\":{\"\xc0\xaf\":\"x\"}}"},
+        {"writeUserData", "{\"values\":{\"a\xe2\x82\":\"x\"}}"},
+        {"writeUserData", R"({"values":{"\udc80":"x"}})"},
         {"getCatalog", R"({"version":"0.4"})"},
         {"deleteEverything", "{}"}};
     for (const auto& [operation, body] : cases)
         EXPECT_EQ(CodeOf(Call(operation, ticket, body)), 1000) << body.substr(0, 60);
     EXPECT_EQ(BalancesOf(ticket), R"({"GM":0,"KC":0})");
     EXPECT_EQ(Call("readUserData", ticket)["data"]["values"].Size(), 0U);
+    EXPECT_EQ(CodeOf(Call("writeUserData", ticket,
+                          "{\"values\":{\"gr\xc3\xb6\xc3\x9f"
+                          "e \xf0\x9f\x8e\xb2\":\"x\"}}")),
+              0);
 }
 
 TEST_F(Backend, MangledRequestsGetAnAnswerAndHarmNoAccount) {

@@ -124,7 +124,8 @@ void PlayfabFacebook::OnDeviceLinked() {
 // which sends the link back before anything else.
 void PlayfabFacebook::StayInOwnAccount(const BackendError& error) {
     if (!error.Unanswered) return ComeBack();
-    mOwed = {Get<Backend>().Ticket(), mBeforeJoining ? mBeforeJoining->LoadCloudSave : true};
+    // One that is owed already leads back to the device's own account, of which the client may hold no ticket now.
+    if (!mOwed) mOwed = {Get<Backend>().Ticket(), mBeforeJoining ? mBeforeJoining->LoadCloudSave : true};
     SaveLoadManager::Instance->StoreWithNextSave(
         LinkBackKey,
         Engine::Json::Object().Set("Ticket", mOwed->Ticket).Set("LoadCloudSave", mOwed->LoadCloudSave).Dump());

@@ -4,6 +4,7 @@
 #include "data/balance/metaManager.h"
 #include "data/save/SaveLoadManager.h"
 #include "data/util/Utility.h"
+#include "engine/core/Time.h"
 #include "engine/data/Json.h"
 #include "online/backend/PlayfabFacebook.h"
 #include "online/backend/TransactionManager.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr int MaxLoginTries = 5;
 // Real seconds.
 constexpr float SettleSeconds = 20, RecoverySeconds = 60;
+// What the routines' own waits allow for the clock's rounding.
+constexpr double WaitSlack = 1e-5;
 
 }  // namespace
 
@@ -38,6 +41,10 @@ void PlayfabManager::OnFrame() {
 }
 
 void PlayfabManager::AfterOwnLogin(std::function<void()> then) {
+    // A device that hasn't logged in itself would have no account to link back to if the join's answer were lost.
+    if (mInitCalled && !(mIsAuthenticated && IsLoggedIn()) && !mIsLoggingIn &&
+        !PlayfabFacebook::Instance().OwesLinkBack())
+        LoginWithDeviceId();
     if (!mIsLoggingIn && !mSettling) return then();
     mAfterOwnLogin = std::move(then);
 }
@@ -64,7 +71,11 @@ Routine PlayfabManager::InitRoutine() {
     mInitRotuine = true;
     PlayfabFacebook& social = PlayfabFacebook::Instance();
     while (!mIsAuthenticated) {
-        co_await RealSeconds(static_cast<float>(mLoginTries * mLoginTries * mLoginTries));
+        // Frame by frame, so that a login sent meanwhile for the social login is followed up at once.
+        const double due = Engine::Time::RealNow() + static_cast<float>(mLoginTries * mLoginTries * mLoginTries);
+        do {
+            co_await NextFrame();
+        } while (!mIsAuthenticated && Engine::Time::RealNow() + WaitSlack < due);
         // One login at a time, and a link back that an earlier run owes before anything else.
         if (mIsLoggingIn || mIsAuthenticated || social.IsUnderWay()) continue;
         social.OwesLinkBack() ? social.LinkBack() : LoginWithDeviceId();
@@ -129,14 +140,25 @@ void PlayfabManager::OnSessionFirstLogin() {
         mSettling = false;
         return GetCatalogBundleItems();
     }
+    bool copyAsked = false;
     if (!mPlayfabId.empty()) {
         SaveLoadManager& saves = *SaveLoadManager::Instance;
         const std::string& believed = saves.SaveData()->Player.PlayfabId;
-        // The device has come to this account since it made them: they are owed to the one that it was in.
-        if (!believed.empty() && believed != mPlayfabId) TransactionManager::ForgetPending();
+        if (!believed.empty() && believed != mPlayfabId) {
+            // The device has come to this account since it made them: they are owed to the one that it was in.
+            TransactionManager::ForgetPending();
+            // Nor is its game this account's, whose copy is looked at before anything is written over it. The wallet
+            // takes the account's balances all the same.
+            if (!saves.SaveData()->LoadCloudSave) {
+                saves.HoldCloudUpload(true);
+                saves.SetCloudSaveFlag();
+                LoadCloudSaveProcedure();
+                copyAsked = true;
+            }
+        }
         saves.SetPlayfabId(mPlayfabId);
     }
-    TransactionManager::SettleUnanswered([this] { ResumeAccount(); });
+    TransactionManager::SettleUnanswered([this, copyAsked] { ResumeAccount(copyAsked); });
 }
 
 void PlayfabManager::OpenAccount() {
@@ -156,8 +178,8 @@ void PlayfabManager::OnStayedInOwnAccount(bool newAccount) {
     if (mFirstLoginDone) OpenAccount();
 }
 
-void PlayfabManager::ResumeAccount() {
-    if (SaveLoadManager::Instance->SaveData()->LoadCloudSave) {
+void PlayfabManager::ResumeAccount(bool copyAsked) {
+    if (!copyAsked && SaveLoadManager::Instance->SaveData()->LoadCloudSave) {
         LoadCloudSaveProcedure();
         mSettling = false;
         GetCatalogBundleItems();

@@ -85,7 +85,8 @@ private:
     void OnLoginFailure(const Platform::BackendError& error);
     void OnSessionFirstLogin();
     void OpenAccount();
-    void ResumeAccount();
+    // With `copyAsked`, the account's copy has been asked for already, and the balances are read all the same.
+    void ResumeAccount(bool copyAsked);
     static void GiveDefaultCurrencies();
     void HandWalletOver();
     void SendEvent(const std::string& name, const std::string& body, const std::string& detail);

@@ -5,22 +5,30 @@
 #include "platform/Files.h"
 #include "platform/Resources.h"
 #include "services/backend/BackendStore.h"
+#include "services/backend/ConnectionLoop.h"
 
 namespace Services {
 namespace {
 
-constexpr std::size_t Threads = 64;
-constexpr int Backlog = 256;
+constexpr int Backlog = 1024;
 
 void Send(const Protocol::Answer& answer, httplib::Response& response) {
     response.status = answer.Status;
     response.set_content(answer.Body, "application/json");
 }
 
-// The library's own queue of waiting connections is only five long.
-class PatientServer : public httplib::Server {
+// The library parses requests and routes them; our own loop holds the connections.
+class RoutingServer : public httplib::Server {
 public:
-    void LengthenBacklog() { ::listen(svr_sock_, Backlog); }
+    // Its own queue of waiting connections is only five long.
+    int TakeListener() {
+        ::listen(svr_sock_, Backlog);
+        return svr_sock_.exchange(INVALID_SOCKET);
+    }
+    bool Answer(httplib::Stream& stream, bool last) {
+        bool closed = false;
+        return process_request(stream, last, closed, {}) && !closed;
+    }
 };
 
 }  // namespace
@@ -32,9 +40,11 @@ BackendServer::BackendServer(const std::string& host, int port, const std::files
     if (!balance) throw std::runtime_error("Can't read " + Platform::Resources::Locate("MetaData/meta.json"));
     mStore = std::make_unique<BackendStore>(folder / "backend.db", [] { return std::time(nullptr); });
 
-    auto http = std::make_unique<PatientServer>();
-    http->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(Threads).release(); };
-    http->set_tcp_nodelay(true).set_payload_max_length(Protocol::MaxRequestBytes).set_keep_alive_timeout(1);
+    const ConnectionLoop::Limits limits{.BodyBytes = Protocol::MaxRequestBytes};
+    auto http = std::make_unique<RoutingServer>();
+    http->set_payload_max_length(limits.BodyBytes)
+        .set_keep_alive_timeout(limits.IdleSeconds)
+        .set_keep_alive_max_count(limits.RequestsEach);
     // Without the default's port sharing, a second server on the same port is told so.
     http->set_socket_options([](socket_t socket) {
         const int yes = 1;
@@ -68,15 +78,12 @@ BackendServer::BackendServer(const std::string& host, int port, const std::files
 
     mPort = port == 0 ? http->bind_to_any_port(host) : http->bind_to_port(host, port) ? port : -1;
     if (mPort < 0) throw std::runtime_error(fmt::format("Can't listen on {}:{}", host, port));
-    http->LengthenBacklog();
+    mConnections = std::make_unique<ConnectionLoop>(
+        http->TakeListener(), limits,
+        [routes = http.get()](httplib::Stream& stream, bool last) { return routes->Answer(stream, last); });
     mHttp = std::move(http);
-    mListener = std::thread([this] { mHttp->listen_after_bind(); });
-    while (!mHttp->is_running()) std::this_thread::yield();
 }
 
-BackendServer::~BackendServer() {
-    mHttp->stop();
-    mListener.join();
-}
+BackendServer::~BackendServer() = default;
 
 }  // namespace Services

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <thread>
 
 namespace httplib {
 class Server;
@@ -11,8 +10,10 @@ class Server;
 namespace Services {
 
 class BackendStore;
+class ConnectionLoop;
 
-// Serves the backend and the balance document over HTTP, on threads of its own, for as long as it lives.
+// Serves the backend and the balance document over HTTP, on threads of its own, for as long as it lives. A client
+// that is slow or idle holds only its own connection, and the connections are capped in all and from one address.
 class BackendServer {
 public:
     // Port 0 takes a free one. Throws std::runtime_error if it can't listen, or can't keep its data in `folder`.
@@ -25,7 +26,8 @@ private:
     std::unique_ptr<BackendStore> mStore;
     std::unique_ptr<httplib::Server> mHttp;
     int mPort = 0;
-    std::thread mListener;
+    // Goes first, as it answers through the others.
+    std::unique_ptr<ConnectionLoop> mConnections;
 };
 
 }  // namespace Services

@@ -42,6 +42,31 @@ void Require(bool holds, const std::string& problem) {
     if (!holds) throw Refused{Error::InvalidParams, problem};
 }
 
+// Strictly: no overlong forms, no surrogates, nothing beyond U+10FFFF.
+bool IsUtf8(std::string_view text) {
+    constexpr std::size_t Invalid = 4;
+    constexpr std::uint32_t least[] = {0, 0x80, 0x800, 0x10000}, leadBits[] = {0x7f, 0x1f, 0x0f, 0x07};
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t tail = lead < 0x80   ? 0
+                                 : lead < 0xc2 ? Invalid
+                                 : lead < 0xe0 ? 1
+                                 : lead < 0xf0 ? 2
+                                 : lead < 0xf5 ? 3
+                                               : Invalid;
+        if (tail == Invalid || at + tail >= text.size()) return false;
+        std::uint32_t code = lead & leadBits[tail];
+        for (std::size_t index = 1; index <= tail; ++index) {
+            const auto next = static_cast<unsigned char>(text[at + index]);
+            if ((next & 0xc0) != 0x80) return false;
+            code = code << 6 | (next & 0x3f);
+        }
+        if (code < least[tail] || code > 0x10ffff || (code >= 0xd800 && code < 0xe000)) return false;
+        at += tail + 1;
+    }
+    return true;
+}
+
 const std::string& Word(const Json& request, const char* name) {
     const Json& value = request[name];
     Require(value.Kind() == Json::Type::String && !value.Text().empty() && value.Text().size() <= MaxWordBytes,
@@ -214,7 +239,7 @@ Json BackendStore::WriteUserData(const std::string& player, const Json& request)
     const Json& data = request["values"];
     Require(data.IsObject() && data.Size() <= MaxUserKeys, "\"values\" must be an object of a few texts");
     for (const std::string& key : data.Keys()) {
-        Require(key.size() <= MaxWordBytes && data[key].Kind() == Json::Type::String,
+        Require(key.size() <= MaxWordBytes && IsUtf8(key) && data[key].Kind() == Json::Type::String,
                 "\"values\" must be texts under short keys");
         mDatabase.Run("INSERT OR REPLACE INTO user_data VALUES(?, ?, ?)", {player, key, data[key].Text()});
     }
