@@ -64,7 +64,11 @@ void PlayfabManager::CloudSaveConfirmResult(bool result, const SaveData& saveDat
     // The account that it was read from, whichever its writer was in last.
     taken.Player.PlayfabId = saves.SaveData()->Player.PlayfabId;
     saves.SetCloudSaveData(std::move(taken));
-    GetCurrencies([](bool) { Utility::RestartScene(false); });
+    // The copy's gems and copper are its writer's, from when it was written: a read whose answer is lost is made again.
+    GetCurrencies([this](bool read) {
+        Utility::RestartScene(false);
+        if (!read) GetCurrenciesUntilRead({});
+    });
 }
 
 }  // namespace VarnikTowerDefence

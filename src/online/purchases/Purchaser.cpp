@@ -273,6 +273,9 @@ Purchaser::Delivery Purchaser::Deliver(const StorePurchase& purchase, bool resto
         mRestoreDue = true;
         return isNew ? Delivery::Granted : Delivery::GrantedBefore;
     }
+    // The cloud copy would otherwise lack it until the next stage is passed, and a device that takes that copy over
+    // would never get it. This copy tells that the purchase is granted, so such a device only confirms it.
+    if (isNew) saves.SendSaveDataToPlayfab();
     Platform::Get<Platform::AppStore>().Confirm(purchase.Id, [this, id = purchase.Id] {
         std::erase(mGranted, id);
         StoreJournal();

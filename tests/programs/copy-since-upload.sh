@@ -1,0 +1,54 @@
+# What a device did after its last cloud copy went up reaches a second device that takes the copy over, on a real
+# server: a pack that was bought and confirmed at once is in the copy, and gems spent since are read from the server
+# even when the first answer of that read is lost.
+. "$(dirname "$0")/devices.bash"
+
+play first <<END
+wait 2
+save onboarded.json store-open.json before-first-upload.json
+wait 2
+tap @Settings
+tap "Facebook Login"
+tap "Confirm"
+see "Facebook account linked successfully." 3
+tap "OK"
+see "Facebook Connected"
+tap "OK"
+slash until stage 9 200
+wait 1
+held 3
+tap @StoreButton
+see "Frosty Friends"
+tap @BuyPack2
+tap "Confirm"
+wait 3
+gone "Transaction Failed!"
+tap @Close
+held 15
+wait 5
+pending 0
+tap @ItemsButton
+tap @item_periodic_damage
+tap @Accept
+wait 2
+agree
+END
+
+play second <<END
+wait 2
+save onboarded.json
+wait 2
+tap @Settings
+tap "Facebook Login"
+tap "Confirm"
+see "Cloud Save" 3
+network loses GetBalances
+tap "Load cloud"
+wait 3
+network on
+stage 9
+wait 20
+held 15
+pending 0
+agree
+END
