@@ -111,6 +111,35 @@ TEST_F(Backend, AChangeOrAPurchaseCountsOnceAndABalanceMayGoNegative) {
     EXPECT_EQ(BalancesOf(ticket), R"({"GM":650,"KC":-30})");
 }
 
+// A game resends an unanswered change when it next starts, however many it has made since; a late copy of a purchase
+// isn't listed again. Only months later are their ids forgotten.
+TEST_F(Backend, AChangeIdIsKnownBeyondManyNewerOnesForAWhile) {
+    std::string ticket = TicketOf("anna");
+    const auto call = [&](const char* operation, const std::string& id, const char* more) {
+        Call(operation, ticket, fmt::format(R"({{"changeId":"{}"{}}})", id, more));
+    };
+    const auto resend = [&] {
+        call("addCurrency", "early", R"(,"code":"KC","amount":1)");
+        call("creditPurchase", "bought", R"(,"itemId":"100gem","keepPending":true)");
+    };
+    resend();
+    call("confirmPurchase", "bought", "");
+    for (int index = 0; index < 1001; ++index) {
+        call("creditPurchase", std::to_string(index), R"(,"itemId":"pack_1","keepPending":true)");
+        call("confirmPurchase", std::to_string(index), "");
+    }
+    mNow += 80 * 86'400;
+    ticket = TicketOf("anna");
+    resend();
+    EXPECT_EQ(Call("pendingPurchases", ticket)["data"]["purchases"].Size(), 0U);
+    EXPECT_EQ(BalancesOf(ticket), R"({"GM":300400,"KC":1501501})");
+    mNow += 20 * 86'400;
+    ticket = TicketOf("anna");
+    call("addCurrency", "later", R"(,"code":"KC","amount":1)");
+    resend();
+    EXPECT_EQ(BalancesOf(ticket), R"({"GM":300500,"KC":1501503})");
+}
+
 // A database from before purchases were kept takes them, and an older game's purchases aren't kept for it.
 TEST_F(Backend, APurchaseIsCreditedOnceAndListedUntilItIsConfirmed) {
     const std::string ticket = TicketOf("anna");
@@ -183,6 +212,8 @@ TEST_F(Backend, ABadRequestIsRefusedAndChangesNothing) {
         {"writeUserData", "{\"values\":{\"\xc0\xaf\":\"x\"}}"},
         {"writeUserData", "{\"values\":{\"a\xe2\x82\":\"x\"}}"},
         {"writeUserData", R"({"values":{"\udc80":"x"}})"},
+        {"writeUserData", "{\"values\":{\"k\":\"a\xff\"}}"},
+        {"writeUserData", R"({"values":{"k":"\udc80"}})"},
         {"getCatalog", R"({"version":"0.4"})"},
         {"deleteEverything", "{}"}};
     for (const auto& [operation, body] : cases)

@@ -16,6 +16,9 @@ constexpr std::int64_t TicketSeconds = 14 * 86'400;
 constexpr std::size_t MaxWordBytes = 256, MaxEventBytes = 4096, MaxUserKeys = 16, PlayerIdLength = 16;
 // Of each player; older ones are forgotten.
 constexpr std::int64_t KeptEvents = 1000, KeptChangeIds = 1000, KeptTickets = 50;
+// Beyond a player's newest, a change id is kept this long still: a game resends one that went unanswered when it next
+// starts, however many changes it has made since.
+constexpr std::int64_t KeptChangeSeconds = 90 * 86'400;
 constexpr const char* CurrencyCodes[] = {"GM", "KC"};
 
 constexpr const char* Schema[] = {
@@ -25,13 +28,15 @@ constexpr const char* Schema[] = {
     "CREATE TABLE IF NOT EXISTS user_data(player TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY(player, key))",
     "CREATE TABLE IF NOT EXISTS balances(player TEXT, code TEXT, amount INTEGER NOT NULL, PRIMARY KEY(player, code))",
     "CREATE TABLE IF NOT EXISTS changes(player TEXT, id TEXT, UNIQUE(player, id))",
+    "CREATE TABLE IF NOT EXISTS older_changes(player TEXT, id TEXT, since INTEGER NOT NULL, UNIQUE(player, id))",
     ("CREATE TABLE IF NOT EXISTS purchases(player TEXT, id TEXT, item TEXT NOT NULL, confirmed INTEGER NOT NULL "
      "DEFAULT 0, PRIMARY KEY(player, id))"),
     ("CREATE TABLE IF NOT EXISTS events(player TEXT NOT NULL, time INTEGER NOT NULL, name TEXT NOT NULL, "
      "body TEXT NOT NULL)"),
     "CREATE INDEX IF NOT EXISTS identities_of_player ON identities(player)",
     "CREATE INDEX IF NOT EXISTS tickets_of_player ON tickets(player)",
-    "CREATE INDEX IF NOT EXISTS events_of_player ON events(player)"};
+    "CREATE INDEX IF NOT EXISTS events_of_player ON events(player)",
+    "CREATE INDEX IF NOT EXISTS older_changes_by_age ON older_changes(since)"};
 
 struct Refused {
     int Code;
@@ -239,7 +244,8 @@ Json BackendStore::WriteUserData(const std::string& player, const Json& request)
     const Json& data = request["values"];
     Require(data.IsObject() && data.Size() <= MaxUserKeys, "\"values\" must be an object of a few texts");
     for (const std::string& key : data.Keys()) {
-        Require(key.size() <= MaxWordBytes && IsUtf8(key) && data[key].Kind() == Json::Type::String,
+        Require(key.size() <= MaxWordBytes && IsUtf8(key) && data[key].Kind() == Json::Type::String &&
+                    IsUtf8(data[key].Text()),
                 "\"values\" must be texts under short keys");
         mDatabase.Run("INSERT OR REPLACE INTO user_data VALUES(?, ?, ?)", {player, key, data[key].Text()});
     }
@@ -264,17 +270,28 @@ Json BackendStore::GetBalances(const std::string& player) {
     return Json::Object().Set("balances", balances);
 }
 
-void BackendStore::ChangeBalances(const std::string& player, const std::string& changeId,
+bool BackendStore::ChangeBalances(const std::string& player, const std::string& changeId,
                                   const Platform::Balances& changes) {
-    if (!mDatabase.Run("SELECT 1 FROM changes WHERE player = ? AND id = ?", {player, changeId}).empty()) return;
+    if (!mDatabase
+             .Run("SELECT 1 FROM changes WHERE player = ?1 AND id = ?2 UNION ALL SELECT 1 FROM older_changes WHERE "
+                  "player = ?1 AND id = ?2",
+                  {player, changeId})
+             .empty())
+        return false;
     mDatabase.Run("INSERT INTO changes VALUES(?, ?)", {player, changeId});
+    mDatabase.Run(
+        "INSERT OR IGNORE INTO older_changes SELECT player, id, ?3 FROM changes WHERE player = ?1 AND rowid <= "
+        "(SELECT rowid FROM changes WHERE player = ?1 ORDER BY rowid DESC LIMIT 1 OFFSET ?2)",
+        {player, KeptChangeIds, mNow()});
     KeepNewest(mDatabase, "changes", player, KeptChangeIds);
+    mDatabase.Run("DELETE FROM older_changes WHERE since < ?", {mNow() - KeptChangeSeconds});
     const Json before = GetBalances(player);
     for (const auto& [code, change] : changes) {
         const std::int64_t amount = Engine::SaturatingAdd(before["balances"][code].AsInt().value_or(0), change);
         mDatabase.Run("INSERT OR REPLACE INTO balances VALUES(?, ?, ?)", {player, code, amount});
     }
     MarkUsed(player);
+    return true;
 }
 
 // A game that doesn't ask to keep its purchases pending would never confirm them, and has granted them already.
@@ -289,8 +306,9 @@ void BackendStore::CreditPurchase(const std::string& player, const Json& request
         !mDatabase.Run("SELECT 1 FROM purchases WHERE player = ? AND item = ? AND NOT confirmed", {player, item})
              .empty())
         throw Refused{Error::PurchasePending, "an earlier purchase of this product is not confirmed yet"};
-    ChangeBalances(player, id, currencies);
-    if (keepsPending) mDatabase.Run("INSERT INTO purchases(player, id, item) VALUES(?, ?, ?)", {player, id, item});
+    // A late copy of one confirmed long ago is known by its id still, and isn't listed again.
+    if (ChangeBalances(player, id, currencies) && keepsPending)
+        mDatabase.Run("INSERT INTO purchases(player, id, item) VALUES(?, ?, ?)", {player, id, item});
 }
 
 Json BackendStore::PendingPurchases(const std::string& player) {

@@ -26,7 +26,8 @@ private:
     Json LogIn(const std::string& player);
     void Link(const std::string& player, const std::string& kind, const std::string& identityHash);
     void MarkUsed(const std::string& player);
-    void ChangeBalances(const std::string& player, const std::string& changeId, const Platform::Balances& changes);
+    // False if the change was made before.
+    bool ChangeBalances(const std::string& player, const std::string& changeId, const Platform::Balances& changes);
     void CreditPurchase(const std::string& player, const Json& request);
     Json PendingPurchases(const std::string& player);
     void ConfirmPurchase(const std::string& player, const std::string& id);
