@@ -12,6 +12,7 @@ void ManualClock::Advance(double seconds) {
 }
 
 bool MemoryPreferences::Flush() {
+    if (IsFull) return false;
     Flushed = Values;
     return true;
 }

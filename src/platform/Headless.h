@@ -37,6 +37,8 @@ public:
     std::map<std::string, std::string> Values;
     // What a crash would leave.
     std::map<std::string, std::string> Flushed;
+    // As a full disk: every flush fails, and the changes wait for the next one.
+    bool IsFull = false;
 };
 
 class SilentAudio : public Audio {

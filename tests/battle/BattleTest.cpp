@@ -8,6 +8,8 @@
 #include "support/GameTest.h"
 #include "towers/EntityManager.h"
 #include "towers/TowerUnit.h"
+#include "towers/field/CollectableGold.h"
+#include "towers/field/CollectableGoldManager.h"
 #include "world/lands/MapManager.h"
 
 namespace VarnikTowerDefence {
@@ -232,6 +234,38 @@ TEST_F(Battle, AJumpOverTheLastBossDropsItsChestAndLandsOnTheLastStageAgain) {
               std::tuple(1099, 1, 1099));
     ASSERT_EQ(Saved().Chests.size(), 1U);
     EXPECT_EQ(Saved().Chests.front().Wave, 5495);
+}
+
+// The last boss leaves a chest each time it falls, at the same wave: each chest is kept on its own.
+TEST_F(Battle, EachFallOfTheLastBossLeavesAChestThatLastsUntilItIsOpened) {
+    StartOnboarded([](SaveData& save) { GoToStage(save, 1099); });
+    const auto fieldChests = [] {
+        std::vector<CollectableGold*> chests;
+        for (GameObject* chest : CollectableGoldManager::Instance->ChestPool->Children())
+            if (chest->IsActive()) chests.push_back(chest->Get<CollectableGold>());
+        return chests;
+    };
+    for (int fall = 0; fall < 2; ++fall) {
+        Game().WaveJump(5495);
+        Pass(4);
+        ASSERT_EQ(Live().size(), 1U);
+        Kill(*Live().front());
+        Pass(5);
+    }
+    ASSERT_EQ(fieldChests().size(), 2U);
+    ASSERT_EQ(Saved().Chests.size(), 2U);
+    const int wave = Saved().Chests.front().Wave;
+    EXPECT_EQ(Saved().Chests.back().Wave, wave);
+
+    Restart();
+    Pass(5);
+    ASSERT_EQ(fieldChests().size(), 2U);
+    fieldChests().front()->OpenChest();
+    Restart();
+    Pass(5);
+    EXPECT_EQ(fieldChests().size(), 1U);
+    ASSERT_EQ(Saved().Chests.size(), 1U);
+    EXPECT_EQ(Saved().Chests.front().Wave, wave);
 }
 
 TEST_F(Battle, AJumpAtStartUpOntoABossWaveSendsOneBoss) {

@@ -110,7 +110,7 @@ TEST_F(Saving, ImpossibleValuesAreRepairedWithALogLine) {
         {R"("MapObjectT":5)", R"("MapObjectT":-1)", R"("MapObjects":[])"},
         {R"("CraftingItem":8)", R"("CraftingItem":99)", R"("CraftingItem":18)"},
         {R"("Orb":0.1,"Copper":11)", R"("Orb":0.1,"Copper":-11)", R"("Orb":0.1,"Copper":0)"},
-        {R"([{"Wave":55}])", R"([{"Wave":55},{"Wave":55}])", R"([{"Wave":55}])"},
+        {R"([{"Wave":55}])", R"([{"Wave":55},{"Wave":-55}])", R"([{"Wave":55}])"},
         {"[2,21]", "[2,22]", R"("ExpiredPacks":[2])"},
         {R"("Amount":99800.5)", R"("Amount":-3)", R"("OwedRewards":[])"},
         {R"("Waves":7)", R"("Waves":-7)", R"("Waves":0)"},

@@ -9,6 +9,7 @@
 #include "data/balance/metaManager.h"
 #include "data/util/Extensions.h"
 #include "data/util/PoolManager.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Node.h"
 #include "hud/GlobalCurrencyUIManager.h"
 #include "hud/GlobalUIManager.h"
@@ -21,6 +22,7 @@
 #include "hud/stage/WaveIndicator.h"
 #include "hud/tutorial/TutorialManager.h"
 #include "support/GameTest.h"
+#include "towers/popups/UnitPopUp.h"
 
 namespace VarnikTowerDefence {
 namespace {
@@ -239,6 +241,32 @@ TEST_F(Hud, TheStageBarHasAMarkForEachWaveOfAStageAndTheBossOnTheLast) {
                       marks[index]->Object().AsWidget()->ScreenRect().Min.X)
                 << waves << " waves a stage, mark " << index;
     }
+}
+
+// Every road comes out of its spawner just under the counters, and the numbers of the first hits rise from there.
+TEST_F(Hud, TheNoteThatTheRoadEndsLeavesTheNumbersOverTheRoadInSight) {
+    StartOnboarded([](SaveData& save) {
+        GoToStage(save, 1099);
+        PlaceTower(save, 0, TowerType::arrow, 1);
+    });
+    const GameObject& note = *StageUI::Instance->LastStageNote;
+    ASSERT_TRUE(note.IsActive());
+    // The buildings that such a stage unlocks announce themselves; the battle goes on behind them.
+    CoreGameController::Instance->ContinueGame();
+    int numbers = 0, covered = 0;
+    for (int step = 0; step < 100; ++step) {
+        for (Enemy* enemy : WaveManager::Instance->GetCurrentEnemies())
+            if (enemy) enemy->TakeDamage(1, DamageType::Normal);
+        Pass(0.1);
+        const Rect under = note.AsWidget()->ScreenRect();
+        for (const Interface::ShownText& shown : Interface::Texts()) {
+            if (!shown.Object->Parent()->Get<UnitPopUp>()) continue;
+            ++numbers;
+            if (under.Contains(shown.OnScreen.Centre())) ++covered;
+        }
+    }
+    EXPECT_GT(numbers, 0);
+    EXPECT_EQ(covered, 0) << "of " << numbers;
 }
 
 TEST_F(Hud, APayoutsCoinsAddUpToItAndTheLastOneEndsIt) {

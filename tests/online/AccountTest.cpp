@@ -3,6 +3,8 @@
 #include "data/balance/metaManager.h"
 #include "data/save/CloudSaveConfirmationUI.h"
 #include "engine/ui/Button.h"
+#include "hud/InGameUI.h"
+#include "hud/rewards/FlyinGemCopperPopup.h"
 #include "online/backend/PlayfabFacebook.h"
 #include "online/backend/PlayfabManager.h"
 #include "online/purchases/PackOfferManager.h"
@@ -187,6 +189,41 @@ TEST_F(Account, SpendingCountsExactlyOnceWhateverHappensToIt) {
         EXPECT_EQ(Wallet().Gem(), expected) << name;
         EXPECT_EQ(BackendGems(), expected) << name;
         EXPECT_EQ(Saved().OfflineCurrency.GemAmount, 0) << name;
+    }
+}
+
+// A full disk keeps the change out of the save, so a crash undoes it on the device: the account must not have it
+// either. Once a save holds it, it reaches the account.
+TEST_F(Account, AChangeOfGemsThatNoSaveHoldsDoesNotReachTheAccount) {
+    const auto spend = [] { Wallet().DecreaseGem(7); };
+    const auto offer = [this] {
+        InGameUI::Instance->FlyingGemPopup->Open(4, CurrencyType::Gem);
+        Pass(1);
+    };
+    const auto take = [] { InGameUI::Instance->FlyingGemPopup->OnTakeClicked(); };
+    const struct {
+        const char* Name;
+        std::function<void()> Before, Change;
+        bool Crash;
+        int Gems;
+    } cases[] = {{"spent, then a crash", {}, spend, true, 100},
+                 {"spent, then closed with room again", {}, spend, false, 93},
+                 // Still owed after the crash, and so taken once more.
+                 {"a package taken, then a crash", offer, take, true, 104},
+                 {"a package taken, then closed with room again", offer, take, false, 104}};
+    for (const auto& [name, before, change, crash, gems] : cases) {
+        LaunchSettled();
+        if (before) before();
+        mPlatform.Stored.IsFull = true;
+        change();
+        Pass(1);
+        mPlatform.Stored.IsFull = false;
+        crash ? Launch() : Relaunch();
+        InGameUI::Instance->FlyingGemPopup->OnTakeClicked();
+        Pass(2);
+        Relaunch();
+        EXPECT_EQ(Wallet().Gem(), gems) << name;
+        EXPECT_EQ(BackendGems(), gems) << name;
     }
 }
 

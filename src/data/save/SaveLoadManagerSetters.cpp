@@ -153,13 +153,15 @@ void SaveLoadManager::SetTowerPoint(int pointId, bool lockStatus) {
         spots.push_back({pointId, lockStatus});
 }
 
+// One record a chest on the field: the last boss leaves one at the same wave each time it falls.
 void SaveLoadManager::SetChest(int wave) {
-    std::vector<ChestData>& chests = Change().Chests;
-    if (!FindRecord(chests, &ChestData::Wave, wave)) chests.push_back({wave});
+    Change().Chests.push_back({wave});
 }
 
 void SaveLoadManager::RemoveChest(int wave) {
-    std::erase_if(Change().Chests, [&](const ChestData& chest) { return chest.Wave == wave; });
+    std::vector<ChestData>& chests = Change().Chests;
+    if (const auto found = std::ranges::find(chests, wave, &ChestData::Wave); found != chests.end())
+        chests.erase(found);
 }
 
 void SaveLoadManager::SetTowerClassLevel(TowerClassType classType, int classLevel) {

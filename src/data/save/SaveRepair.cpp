@@ -38,6 +38,12 @@ void Sift(std::string_view name, std::vector<Record>& list, Key key, Valid isVal
     list = std::move(kept);
 }
 
+template <class Record, class Valid>
+void Filter(std::string_view name, std::vector<Record>& list, Valid isValid) {
+    if (const std::size_t dropped = std::erase_if(list, std::not_fn(isValid)))
+        Log::Warning(fmt::format("Save repaired: dropped {} of {}", dropped, name));
+}
+
 bool IsSpot(int id) {
     return id >= 0 && id < static_cast<int>(metaManager::current->getMetaNode("towerPointCost").Size());
 }
@@ -68,7 +74,8 @@ void RepairRun(SaveData& save) {
 
     RepairTowers("Towers", save.Towers);
     Sift("TowerPoints", save.TowerPoints, &TowerPointData::Id, [](const auto& spot) { return IsSpot(spot.Id); });
-    Sift("Chests", save.Chests, &ChestData::Wave, [](const auto& chest) { return chest.Wave >= 0; });
+    // Chests of the same wave are each a chest of their own.
+    Filter("Chests", save.Chests, [](const ChestData& chest) { return chest.Wave >= 0; });
     Known("CurrentGamePhase", save.PData.CurrentGamePhase,
           save.Towers.empty() ? GamePhase::Welcome : GamePhase::GameStart);
     Limit("CurrentQuestIndex", save.CurrentQuestIndex, 0, HighestCount);

@@ -33,8 +33,8 @@ static_assert(Fits(BalanceDocument::MostWavesPerStage, WaveIndicator::CrowdedWid
               "the balance check lets through as many waves a stage as the stage bar has room for");
 // Of the line that holds the objectives, the boss bar or the button that calls the boss.
 constexpr float GoalsTop = 112;
-// Of a line below that one.
-constexpr float UnderGoals = GoalsTop + 72;
+// Of the text that says the road ends.
+constexpr float NoteWidth = 190;
 
 // Springs in, stays, and shrinks away.
 void PoseBanner(GameObject& banner, float share) {
@@ -61,12 +61,15 @@ void StageUI::Build() {
             .Add(Caption("", 20).Bind(CurrentWaveText))
             .At(Align::End, Align::Start)
             .Margin(0, GoalsTop, 8, 0));
+    // On the line of the boss chest and the slasher, below the road: up by the spawner it would cover the numbers
+    // over the enemies that come out.
     Add(Pill()
             .Pad(10, 2)
-            .Add(Row(Icon("icons/star", 26), Caption("Last stage: the road ends here", 20), Icon("icons/star", 26))
+            .Add(Row(Icon("icons/star", 26), CaptionParagraph("Last stage: the road ends here", 20).Width(NoteWidth),
+                     Icon("icons/star", 26))
                      .Gap(6))
-            .At(Align::Center, Align::Start)
-            .Margin(0, UnderGoals, 0, 0)
+            .At(Align::Center, Align::End)
+            .Margin(0, 0, 0, BottomBarHeight + 8)
             .Hidden()
             .Bind(LastStageNote));
     Add(rows);

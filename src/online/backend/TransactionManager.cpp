@@ -2,6 +2,7 @@
 
 #include "data/save/SaveLoadManager.h"
 #include "engine/data/Record.h"
+#include "engine/scene/Scene.h"
 #include "online/backend/PlayfabManager.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
@@ -24,6 +25,10 @@ BOOST_DESCRIBE_STRUCT(SentChange, (), (Id, Type, Amount, Queued))
 BOOST_DESCRIBE_STRUCT(Journal, (), (Changes))
 
 Journal gJournal;
+
+Platform::Backend& Backend() {
+    return Platform::Get<Platform::Backend>();
+}
 
 bool IsOfGems(TransactionType type) {
     return type == TransactionType::AddGem || type == TransactionType::SubtractGem;
@@ -90,10 +95,26 @@ void TransactionManager::Add(TransactionType tType, int amount) {
     SaveLoadManager::Instance->StoreTransaction(tType, amount);
 }
 
+// It leaves after its frame's write, and only if the store took that write: a change that a crash would undo on the
+// device must not reach the account. Nor may it reach another account that the client has gone to meanwhile. Such a
+// change waits in the save's queue, as one made offline does. After a prestige nothing is written until the reload,
+// which drops a queue too, so there it leaves as it is.
 void TransactionManager::Send(TransactionType tType, int amount, bool queued, std::function<void(bool)> result) {
     gJournal.Changes.push_back({Platform::Files::NewSecret(), tType, amount, queued});
     StoreJournal();
-    Transmit(gJournal.Changes.back(), false, result);
+    SaveLoadManager& saves = *SaveLoadManager::Instance;
+    Scene::AtEndOfFrame(
+        &saves, [&saves, id = gJournal.Changes.back().Id, account = Backend().Ticket(), result = std::move(result)] {
+            const auto change = std::ranges::find(gJournal.Changes, id, &SentChange::Id);
+            if (change == gJournal.Changes.end()) return;
+            if ((saves.IsStored() || saves.IsSavingLocked()) && Backend().Ticket() == account)
+                return Transmit(*change, false, result);
+            Log::Warning("A change of gems or copper waits in the queue, as it can't leave with its save");
+            if (!change->Queued) Add(change->Type, change->Amount);
+            gJournal.Changes.erase(change);
+            StoreJournal();
+            if (result) result(false);
+        });
 }
 
 // Answers come in order, so the last one settles all.
