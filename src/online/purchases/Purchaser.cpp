@@ -205,12 +205,14 @@ bool Purchaser::MayGrant() const {
            SaveTakesGrants();
 }
 
-// Not while the save can't take what is granted, nor while a cloud copy may still replace it.
+// Not while the save can't take what is granted, nor while a cloud copy may still replace it: one that is offered, or
+// one that uploads are held for until it has been looked at.
 bool Purchaser::SaveTakesGrants() {
     const SaveLoadManager& saves = *SaveLoadManager::Instance;
     const bool asksForCloudCopy =
         CloudSaveConfirmationUI::Instance && CloudSaveConfirmationUI::Instance->CanvasParent->IsShown();
-    return !saves.IsSavingLocked() && !saves.IsTakingOverCloudSave() && !asksForCloudCopy;
+    return !saves.IsSavingLocked() && !saves.IsTakingOverCloudSave() && !asksForCloudCopy &&
+           !saves.IsHoldingCloudUpload();
 }
 
 // A granted purchase that the store no longer offers was confirmed, though the answer may have been lost.
