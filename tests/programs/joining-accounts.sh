@@ -21,21 +21,24 @@ cloud_stage() {
     call readUserData '{}' | grep -o 'StageIndex\\":[0-9]*' | grep -o '[0-9]*$'
 }
 
+# The opening of most stories: a device of a regular player, at a boss.
+at_the_boss() { printf '%s\n' "wait 2" "save onboarded.json store-open.json at-the-boss.json" "wait 2"; }
+
+# join_losing_the_link S: the social login is pressed; the link is held back S seconds before it leaves, and its
+# answer is lost.
+join_losing_the_link() {
+    printf '%s\n' "line loses linkDevice" "line holds linkDevice $1" "tap @Settings" 'tap "Facebook Login"' 'tap "Confirm"'
+}
+
 # The social identity's account: 675 gems and a game at stage 9.
 play owner <"$(dirname "$0")/linked-player.play"
 [ "$(cloud_stage owner)" = 9 ]
 
 # The link's answer is lost, and the game quits before its link back has left.
 play quitter owner <<END
-wait 2
-save onboarded.json store-open.json at-the-boss.json
-wait 2
+$(at_the_boss)
 wallet 25 50
-line loses linkDevice
-line holds linkDevice 30
-tap @Settings
-tap "Facebook Login"
-tap "Confirm"
+$(join_losing_the_link 30)
 see "Device Link Failed" 5
 restart
 wait 3
@@ -51,14 +54,8 @@ END
 
 # The social login is pressed again while the first link is failing, and a stage is passed meanwhile.
 play twice owner <<END
-wait 2
-save onboarded.json store-open.json at-the-boss.json
-wait 2
-line loses linkDevice
-line holds linkDevice 10
-tap @Settings
-tap "Facebook Login"
-tap "Confirm"
+$(at_the_boss)
+$(join_losing_the_link 10)
 tap "Facebook Login"
 see "Device Link Failed" 5
 tap "OK"
@@ -76,9 +73,7 @@ END
 
 # The device's own login, retried once the network is back, would land between the social login and the link.
 play late owner <<END
-wait 2
-save onboarded.json store-open.json at-the-boss.json
-wait 2
+$(at_the_boss)
 slash until stage 6 200
 wait 1
 network off
@@ -105,9 +100,7 @@ END
 
 # The social login is pressed before the device has logged in at all in that run, and the link's answer is lost.
 play early owner <<END
-wait 2
-save onboarded.json store-open.json at-the-boss.json
-wait 2
+$(at_the_boss)
 network off
 restart
 wait 12
@@ -135,14 +128,8 @@ END
 # A link back is owed from the start before, and its answer is lost too; the social login is pressed again before the
 # next try, and the link's answer is lost once more.
 play again owner <<END
-wait 2
-save onboarded.json store-open.json at-the-boss.json
-wait 2
-line loses linkDevice
-line holds linkDevice 30
-tap @Settings
-tap "Facebook Login"
-tap "Confirm"
+$(at_the_boss)
+$(join_losing_the_link 30)
 see "Device Link Failed" 5
 restart
 line loses linkDevice
@@ -170,9 +157,7 @@ END
 # A join goes through, and none of the game's writes since reach the disk: its save still believes the device to be in
 # its own account.
 play forgetful owner <<END
-wait 2
-save onboarded.json store-open.json at-the-boss.json
-wait 2
+$(at_the_boss)
 END
 mkdir "$work/written" && cp "$work/forgetful"/preferences.db* "$work/written"
 play forgetful <<END
@@ -205,9 +190,7 @@ tap "Confirm"
 see "Facebook account linked successfully." 3
 END
 play switcher lone <<END
-wait 2
-save onboarded.json store-open.json at-the-boss.json
-wait 2
+$(at_the_boss)
 tap @Settings
 tap "Facebook Login"
 tap "Confirm"
