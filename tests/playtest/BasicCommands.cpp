@@ -1,4 +1,6 @@
 // A target T is a "visible text", an @ObjectName, or X,Y as fractions of the screen from its top left.
+#include <chrono>
+
 #include "engine/scene/Input.h"
 #include "playtest/Command.h"
 #include "playtest/FullDisk.h"
@@ -102,6 +104,31 @@ const Command Disk(
     [](Driver&, const Words& words) {
         if (words.Raw(0) != "full" && words.Raw(0) != "fine") throw Failure("full or fine");
         FullDisk::IsFull = words.Raw(0) == "full";
+    },
+    Nothing);
+
+// clock ahead S, clock back S, clock at YEAR, clock right: the wall clock alone moves, by S seconds or to the first
+// moment of that year (UTC), or is put right again, with the game running or closed. The game's seconds go on as
+// before, and the virtual date goes on from the wall clock.
+const Command Clock(
+    "clock",
+    [](Driver& driver, const Words& words) {
+        using Platform::TicksPerSecond;
+        const std::string& move = words.Raw(0);
+        const auto seconds = [&] { return static_cast<Platform::Ticks>(words.Number(1) * TicksPerSecond); };
+        if (move == "ahead") {
+            driver.SetWallClock(driver.WallClock() + seconds());
+        } else if (move == "back") {
+            driver.SetWallClock(driver.WallClock() - seconds());
+        } else if (move == "at") {
+            const auto year = std::chrono::year(static_cast<int>(words.Number(1)));
+            const auto days = std::chrono::sys_days(year / std::chrono::January / 1).time_since_epoch().count();
+            driver.SetWallClock(Platform::UnixEpochTicks + days * 86'400 * TicksPerSecond);
+        } else if (move == "right") {
+            driver.SetWallClock(driver.WallClock() - driver.Lead);
+        } else {
+            throw Failure("ahead, back, at or right");
+        }
     },
     Nothing);
 

@@ -130,6 +130,7 @@ Driver::Driver(Options options)
     mDevice->DeviceId = mProfile.DeviceId();
     const Json state = Json::Parse(Platform::Files::Read(mOptions.Profile / StateFile).value_or("")).value_or(Json());
     mClock->Date = state["date"].AsLong().value_or(mClock->Date);
+    Lead = state["lead"].AsLong().value_or(0);
     SetNetwork(state["network"].AsBool().value_or(true));
     Screen::SetHeadlessHeight(Platform::ScreenWidth * mOptions.Height / mOptions.Width);
     SharedRandom().Seed(mOptions.Seed);
@@ -142,8 +143,9 @@ Driver::~Driver() {
 
 void Driver::KeepState() const {
     const bool online = mDevice->Reach != Platform::Reachability::None;
-    Platform::Files::WritePrivate(mOptions.Profile / StateFile,
-                                  Json::Object().Set("date", mClock->Date).Set("network", online).Dump());
+    Platform::Files::WritePrivate(
+        mOptions.Profile / StateFile,
+        Json::Object().Set("date", mClock->Date).Set("lead", Lead).Set("network", online).Dump());
 }
 
 void Driver::Start() {
@@ -208,6 +210,12 @@ void Driver::Away(double seconds) {
 
 void Driver::SetNetwork(bool on) {
     mDevice->Reach = on ? Platform::Reachability::LocalNetwork : Platform::Reachability::None;
+}
+
+void Driver::SetWallClock(Platform::Ticks date) {
+    Lead += date - mClock->Date;
+    mClock->Date = date;
+    KeepState();
 }
 
 void Driver::Press(Vec2 point) {

@@ -50,6 +50,10 @@ public:
     double Seconds() const { return mClock->Elapsed; }
     void Away(double seconds);
     void SetNetwork(bool on);
+    // Sets the wall clock to that date and leaves the game's own seconds alone, as a player who sets the system clock
+    // does, with the game running or closed.
+    void SetWallClock(Platform::Ticks date);
+    Platform::Ticks WallClock() const { return mClock->Date; }
 
     void Press(Vec2 point);
     void Drag(Vec2 point);
@@ -79,6 +83,9 @@ public:
     static inline std::vector<LineFault> LineFaults;
 
     int Line = 0;
+    // How far the wall clock runs ahead of the true date (behind, if below 0), as a player who sets the system clock
+    // makes it. It lasts across runs in the profile, like the date.
+    Platform::Ticks Lead = 0;
     // For the driver's own choices, apart from the game's.
     Engine::Random Dice;
 
