@@ -130,15 +130,28 @@ void KeepNewest(Platform::Database& database, const char* table, const std::stri
 
 }  // namespace
 
-BackendStore::BackendStore(const std::filesystem::path& file, std::function<std::int64_t()> now)
+BackendStore::BackendStore(const std::filesystem::path& file, std::function<std::int64_t()> now,
+                           std::function<std::int64_t()> running)
     : mDatabase(Platform::Database::OpenOrSetAside(file,
                                                    [](Platform::Database& database) {
                                                        database.Transact([&] {
                                                            for (const char* statement : Schema) database.Run(statement);
                                                        });
                                                    })),
-      mNow(std::move(now)) {
+      mNow(std::move(now)),
+      mRunning(running ? std::move(running) : mNow) {
     Catalogue::Shipped();
+    const auto latest = mDatabase.Run(
+        "SELECT MAX(COALESCE((SELECT MAX(since) FROM older_changes), 0), COALESCE((SELECT MAX(expires) FROM tickets), "
+        "0) - ?)",
+        {TicketSeconds});
+    mStartedAt = std::max<std::int64_t>(mNow(), Json(latest.at(0).at(0)).AsInt().value_or(0));
+    mRunningAtStart = mRunning();
+}
+
+std::int64_t BackendStore::Now() {
+    mLatest = std::max(mLatest, mStartedAt + mRunning() - mRunningAtStart);
+    return mLatest;
 }
 
 Protocol::Answer BackendStore::Handle(const std::string& operation, const std::string& ticket, std::string_view body) {
@@ -190,7 +203,7 @@ Json BackendStore::Dispatch(const std::string& operation, const std::string& tic
 std::string BackendStore::PlayerOf(const std::string& ticket) {
     if (ticket.empty()) throw Refused{Error::NotAuthenticated, "log in first"};
     const auto rows = mDatabase.Run("SELECT player FROM tickets WHERE hash = ? AND expires > ?",
-                                    {Protocol::Hash("ticket", ticket), mNow()});
+                                    {Protocol::Hash("ticket", ticket), Now()});
     if (rows.empty()) throw Refused{Error::InvalidSessionTicket, "the ticket is unknown or has expired"};
     return rows[0][0];
 }
@@ -203,7 +216,7 @@ std::optional<std::string> BackendStore::OwnerOf(const std::string& identityHash
 Json BackendStore::LogIn(const std::string& player) {
     const std::string ticket = Platform::Files::NewSecret();
     mDatabase.Run("INSERT INTO tickets VALUES(?, ?, ?)",
-                  {Protocol::Hash("ticket", ticket), player, mNow() + TicketSeconds});
+                  {Protocol::Hash("ticket", ticket), player, Now() + TicketSeconds});
     KeepNewest(mDatabase, "tickets", player, KeptTickets);
     Json devices = Json::Array();
     for (const auto& row : mDatabase.Run("SELECT hash FROM identities WHERE player = ? AND kind != 'social'", {player}))
@@ -282,9 +295,9 @@ bool BackendStore::ChangeBalances(const std::string& player, const std::string& 
     mDatabase.Run(
         "INSERT OR IGNORE INTO older_changes SELECT player, id, ?3 FROM changes WHERE player = ?1 AND rowid <= "
         "(SELECT rowid FROM changes WHERE player = ?1 ORDER BY rowid DESC LIMIT 1 OFFSET ?2)",
-        {player, KeptChangeIds, mNow()});
+        {player, KeptChangeIds, Now()});
     KeepNewest(mDatabase, "changes", player, KeptChangeIds);
-    mDatabase.Run("DELETE FROM older_changes WHERE since < ?", {mNow() - KeptChangeSeconds});
+    mDatabase.Run("DELETE FROM older_changes WHERE since < ?", {Now() - KeptChangeSeconds});
     const Json before = GetBalances(player);
     for (const auto& [code, change] : changes) {
         const std::int64_t amount = Engine::SaturatingAdd(before["balances"][code].AsInt().value_or(0), change);
