@@ -243,6 +243,7 @@ TEST_F(Backend, ABadRequestIsRefusedAndChangesNothing) {
         {"addCurrency", R"({"changeId":"a","code":"XX","amount":5})"},
         {"addCurrency", R"({"code":"GM","amount":5})"},
         {"creditPurchase", R"({"changeId":"a","itemId":"everything"})"},
+        {"creditPurchase", "{\"changeId\":\"a\xff\",\"itemId\":\"100gem\",\"keepPending\":true}"},
         {"writeUserData", R"({"values":{"first":"fine","second":7}})"},
         {"writeUserData", R"({"values":{"big":")" + std::string(600'000, 'x') + "\"}}"},
         {"writeUserData", "{\"values\":{\"\xff\":\"x\"}}"},

@@ -310,6 +310,8 @@ bool BackendStore::ChangeBalances(const std::string& player, const std::string& 
 // A game that doesn't ask to keep its purchases pending would never confirm them, and has granted them already.
 void BackendStore::CreditPurchase(const std::string& player, const Json& request) {
     const std::string& id = Word(request, "changeId");
+    // It is listed back to the game as it is.
+    Require(IsUtf8(id), "\"changeId\" must be a text");
     const Platform::Balances currencies = PurchasedCurrencies(request);
     if (!mDatabase.Run("SELECT 1 FROM purchases WHERE player = ? AND id = ?", {player, id}).empty()) return;
     const bool keepsPending = request["keepPending"].AsBool().value_or(false);
