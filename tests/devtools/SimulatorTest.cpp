@@ -88,6 +88,13 @@ TEST_F(Simulator, AFileThatCannotBeWrittenIsAFailure) {
     EXPECT_FALSE(Logged("saved!"));
 }
 
+TEST_F(Simulator, ARunWhoseGoldOverflowsIsAFailure) {
+    Game().setCurrentCoin(std::numeric_limits<double>::infinity());
+    Game().endMetaGame();
+    EXPECT_TRUE(Logged("metamaker maxCoin is infinity!"));
+    EXPECT_TRUE(Game().failed);
+}
+
 // Weighing a building tries the towers with more gold, and then puts everything back.
 TEST_F(Simulator, WeighingTheBuildingsLeavesTheRunAsItFoundIt) {
     const auto goldGain = [] { return Game().objectList->levelOf(MapObjectType::GlobalGoldGain); };

@@ -382,7 +382,11 @@ void metaMaker::openChest(ChestType cType, const std::string& description, int w
 }
 
 void metaMaker::endMetaGame() {
-    if (std::isinf(maxCoin)) Log::Error("metamaker maxCoin is infinity!");
+    // Past that, every comparison of gold is meaningless, and so is the run.
+    if (std::isinf(maxCoin)) {
+        Log::Error("metamaker maxCoin is infinity!");
+        failed = true;
+    }
     active = false;
     csvSaved = true;
     if (fitGame) return;
