@@ -118,6 +118,13 @@ TEST_F(Simulator, WeighingTheBuildingsLeavesTheRunAsItFoundIt) {
     EXPECT_EQ(levels(), built);
 }
 
+TEST_F(Simulator, TheRunEndsAtTheLastWave) {
+    Game().maxLevel = 60;
+    PlayToTheEnd();
+    EXPECT_EQ(Game().maxLevelReached, 60);
+    EXPECT_TRUE(Logged(" level: 60/60 "));
+}
+
 TEST_F(Simulator, TheEnemyTableHasARowForEachWaveButTheLast) {
     Game().maxLevel = 40;
     Game().startEmenyAnalytics();

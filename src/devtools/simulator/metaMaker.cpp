@@ -199,8 +199,8 @@ void metaMaker::startNewSession() {
 void metaMaker::playNextWave() {
     playNextWaveFlag = false;
     runWaveStartChecks();
+    if (_currentLevel >= maxLevel) return logState("endGame");
     setCurrentLevel(_currentLevel + 1);
-    if (_currentLevel > maxLevel) return logState("endGame");
 
     const waveMeta wave = waveGenerator::current->generateWave(_currentLevel);
     const auto seconds = settleWave(healthPerSecond(wave), wave.gold);
@@ -346,7 +346,7 @@ void metaMaker::goOffline() {
     Meta().calculateOfflineMeta(_currentLevel, minutes, 0, 0, 0, objectList->levelOf(MapObjectType::EnemyHealthReducer),
                                 calculateTotalDPS(), gold, waves);
     addCoin(gold);
-    setCurrentLevel(_currentLevel + waves);
+    setCurrentLevel(std::min(_currentLevel + waves, maxLevel));
     totalTime += minutes * 60;
     freeChestCounter += minutes * 60;
     logState("goOffline");
