@@ -160,17 +160,18 @@ Protocol::Answer BackendStore::Handle(const std::string& operation, const std::s
     const auto request = Json::Parse(body);
     if (!request || !request->IsObject())
         return Protocol::Refusal(Error::InvalidParams, "the request must be a JSON object");
-    const std::scoped_lock lock(mMutex);
+    Json data;
     try {
-        Json data;
+        const std::scoped_lock lock(mMutex);
         mDatabase.Transact([&] { data = Dispatch(operation, ticket, *request); });
-        return Protocol::Success(std::move(data));
     } catch (const Refused& refused) {
         return Protocol::Refusal(refused.Code, refused.Message);
     } catch (const Platform::DatabaseError& error) {
         Platform::Log::Error(std::string("ERROR: the backend's database failed: ") + error.what());
         return Protocol::Refusal(Error::ServiceUnavailable, "the backend can't reach its data");
     }
+    // Written out beside others' requests: a large answer holds up no one.
+    return Protocol::Success(std::move(data));
 }
 
 Json BackendStore::Dispatch(const std::string& operation, const std::string& ticket, const Json& request) {
