@@ -161,6 +161,17 @@ kill $crowd
 wait $crowd 2>/dev/null || true
 crowd=
 
+# The server's processor time over the next SECONDS, in cores.
+busy() {
+    local before after
+    before=$(awk '{ print $14 + $15 }' /proc/$server/stat)
+    sleep "$1"
+    after=$(awk '{ print $14 + $15 }' /proc/$server/stat)
+    echo "$before $after $(getconf CLK_TCK) $1" | awk '{ printf "%.2f\n", ($2 - $1) / $3 / $4 }'
+}
+# Until the hoarder's last requests are answered.
+for _ in $(seq 30); do awk -v load="$(busy 0.5)" 'BEGIN { exit !(load < 0.1) }' && break; done
+
 # One address trickles long chunked bodies a byte at a time: the server keeps to its work, and another still plays.
 python3 - "$port" >"$work/trickler" 2>&1 <<'END' &
 import socket, sys, time
@@ -193,15 +204,7 @@ crowd=$!
 for _ in $(seq 600); do grep -qs ready "$work/trickler" && break; sleep 0.05; done
 grep -q ready "$work/trickler"
 sleep 1
-# The server's processor time in seconds, over the next 3 s.
-busy() {
-    local before after
-    before=$(awk '{ print $14 + $15 }' /proc/$server/stat)
-    sleep 3
-    after=$(awk '{ print $14 + $15 }' /proc/$server/stat)
-    echo "$before $after $(getconf CLK_TCK)" | awk '{ printf "%.2f\n", ($2 - $1) / $3 / 3 }'
-}
-load=$(busy)
+load=$(busy 3)
 echo "beside the trickler the server used $load of a core" >&2
 play trickled
 kill -0 $crowd
