@@ -1,5 +1,6 @@
 // The main save document, which is also the cloud copy. Names and order of the fields are the stored form.
-// An EpochTime counts seconds from 2010-01-01 00:00 UTC, 0 being none; past January 2078 it wraps around (TimeManager).
+// An EpochTime counts seconds of the game's time (GameClock) from 2010-01-01 00:00 UTC, 0 being none; past January
+// 2078 it wraps around (TimeManager).
 #pragma once
 
 #include "data/Game.h"
