@@ -152,16 +152,59 @@ TEST_F(Absence, SurvivesQuittingBeforeStartUpHasComparedIt) {
     EXPECT_EQ(SecondsCounted(), 1000);
 }
 
-TEST_F(Absence, IsCountedFromTheLatestTimeSeenSoThatAClockSetBackCreatesNone) {
-    constexpr double Day = 86'400, Hour = 3600;
-    Scene::Quit();
-    DieAndLaunchAfter(-Day);
-    EXPECT_EQ(SecondsCounted(), 0);
-    mPlatform.Time.Advance(Hour);
-    Step();
-    Scene::Quit();
-    DieAndLaunchAfter(Day);
-    EXPECT_NEAR(SecondsCounted(), Hour, 2);
+// Each story begins in a running game with the clock right; the seconds of absence counted at its starts and returns
+// add up. A clock set back and put right again, while the game runs or is closed, neither creates nor hides one.
+TEST_F(Absence, IsCountedInTheGamesTimeThatAClockSetBackOrPutRightDoesNotMove) {
+    constexpr double Minute = 60, Hour = 3600, Day = 86'400, Years = 56 * 365 * Day;
+    enum class Act { Wall, Pass, Minimise, Return, Quit, Open };
+    struct Step {
+        Act Done;
+        double Seconds = 0;
+    };
+    using enum Act;
+    const std::tuple<std::string_view, std::vector<Step>, double> stories[] = {
+        {"a day ahead while closed, as if it had passed", {{Quit}, {Wall, Day}, {Open}}, Day},
+        {"a day back while closed, and an hour away", {{Quit}, {Wall, -Day}, {Pass, Hour}, {Open}}, 0},
+        {"a day back while closed, an hour played, a day away with the clock still behind",
+         {{Quit}, {Wall, -Day}, {Open}, {Pass, Hour}, {Quit}, {Pass, Day}, {Open}},
+         0},
+        {"a minute at 2080 while playing, put right, an hour closed",
+         {{Wall, Years}, {Pass, Minute}, {Wall, -Years}, {Quit}, {Pass, Hour}, {Open}},
+         Hour},
+        {"a day ahead while playing, put right, 22 hours closed",
+         {{Wall, Day}, {Pass, Minute}, {Wall, -Day}, {Quit}, {Pass, 22 * Hour}, {Open}},
+         22 * Hour},
+        {"an hour played at 1970, put right while closed, two hours closed",
+         {{Wall, -Years}, {Pass, Hour}, {Quit}, {Wall, Years}, {Pass, 2 * Hour}, {Open}},
+         2 * Hour},
+        {"a day back while minimised for an hour", {{Minimise}, {Wall, -Day}, {Pass, Hour}, {Return}}, Hour},
+        {"a day ahead while playing, put right, an hour minimised",
+         {{Wall, Day}, {Pass, Minute}, {Wall, -Day}, {Minimise}, {Pass, Hour}, {Return}},
+         Hour},
+    };
+    for (const auto& [story, steps, counted] : stories) {
+        Scene::Shutdown();
+        mPlatform.Stored.Values.clear();
+        mPlatform.Stored.Flushed.clear();
+        mPlatform.Time.Date = Platform::ManualClock::DefaultDate;
+        SetUp();
+        for (const auto [done, seconds] : steps) {
+            const auto ticks = std::llround(seconds * Time::TicksPerSecond);
+            switch (done) {
+                case Wall: mPlatform.Time.Date += ticks; break;
+                case Pass: mPlatform.Time.Advance(seconds); break;
+                case Minimise: Scene::Pause(); break;
+                case Return: Scene::Resume(); break;
+                case Quit:
+                    Scene::Quit();
+                    Crash();
+                    break;
+                case Open: Launch(); break;
+            }
+            if (Scene::CurrentName() == "main" && !Scene::IsPaused()) Step();
+        }
+        EXPECT_NEAR(SecondsCounted(), counted, 2) << story;
+    }
 }
 
 TEST_F(Absence, AnUnreadableTimeIsNoAbsence) {
