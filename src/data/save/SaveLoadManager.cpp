@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/Preferences.h"
 #include "platform/Registry.h"
+#include "towers/field/CollectableGoldManager.h"
 #include "world/lands/MapManager.h"
 
 namespace VarnikTowerDefence {
@@ -37,6 +38,7 @@ void SaveLoadManager::OnAppPaused(bool paused) {
     // Between a reload and its start-up there are no items to ask.
     if (OfflineManager::Instance && metaManager::current->IsReady()) OfflineManager::SaveOfflineMinutes();
     if (StageController::Instance) LogSessionTime();
+    if (CollectableGoldManager::Instance) CollectableGoldManager::Instance->OweTheCoinsOnTheField();
     TrySave();
     OnSessionPaused.Raise();
 }
