@@ -422,6 +422,11 @@ TEST_F(Rewards, ARewardOnScreenWhenTheGameDiesIsPaidAsIfTheGameHadBeenClosed) {
              upgradeArrows();
              Pass(2);
          }},
+        {"coins on the field, minimised",
+         [&] {
+             Pass(40);
+             Scene::Pause();
+         }},
         {"a card upgrade with gems for the copper", [&] {
              Wallet().DecreaseCopper(Wallet().Copper() - 10);
              DetailedCardUI::Instance->Open(CardManager::Instance->GetTowerCardInfo(TowerType::arrow), true);
