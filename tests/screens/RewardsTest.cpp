@@ -462,4 +462,17 @@ TEST_F(Rewards, ARewardOnScreenWhenTheGameDiesIsPaidAsIfTheGameHadBeenClosed) {
     }
 }
 
+// A video that the game's end cuts short is neither paid nor counted, whether the game is closed on it or dies.
+TEST_F(Rewards, AFreeGemVideoCutShortByTheGamesEndUsesUpNoneOfTheAllowance) {
+    for (const bool crash : {false, true}) {
+        const int gems = Wallet().Gem();
+        AwaitVideo();
+        Hud().RewardedGemParent->OnPlayVideoClicked();
+        Pass(2);
+        crash ? CrashAndRestart() : Restart();
+        EXPECT_EQ(Saved().RewardedGemVideo.WatchCount, 0) << crash;
+        EXPECT_EQ(Wallet().Gem(), gems) << crash;
+    }
+}
+
 }  // namespace VarnikTowerDefence
