@@ -86,6 +86,23 @@ TEST_F(Jobs, EndAfterTheirPeriodInAnyYear) {
     }
 }
 
+// A store of a game that counted in the wall clock's time holds only the latest time it saw, which a clock once set
+// far ahead and put right has left there; the timers were counted in the wall clock's time too.
+TEST_F(Jobs, GoOnAsTheyWereAfterAStoreWhoseLatestTimeIsFarAhead) {
+    StartRules();
+    TimeManager::Instance->GetTimedJob(TimedJobType::MineGem1)->Restart(3600);
+    Scene::Quit();
+    Crash();
+    constexpr Time::Ticks FarAhead = std::int64_t{54} * 365 * 86'400 * Time::TicksPerSecond;
+    for (auto* store : {&mPlatform.Stored.Values, &mPlatform.Stored.Flushed}) {
+        (*store)["DateSaveStr"] = std::to_string((mPlatform.Time.Date + FarAhead) | (std::int64_t{1} << 62));
+        store->erase("DateSaveWallClock");
+    }
+    mPlatform.Time.Advance(600);
+    StartRules();
+    EXPECT_NEAR(TimeManager::Instance->GetTimedJob(TimedJobType::MineGem1)->GetRemainingSeconds(), 3000, 2);
+}
+
 // At a boss and without towers an absence earns nothing, so it shows in the boosts alone.
 class Absence : public RulesTest {
 protected:
@@ -156,7 +173,8 @@ TEST_F(Absence, SurvivesQuittingBeforeStartUpHasComparedIt) {
 // add up. A clock set back and put right again, while the game runs or is closed, neither creates nor hides one.
 TEST_F(Absence, IsCountedInTheGamesTimeThatAClockSetBackOrPutRightDoesNotMove) {
     constexpr double Minute = 60, Hour = 3600, Day = 86'400, Years = 56 * 365 * Day;
-    enum class Act { Wall, Pass, Minimise, Return, Quit, Open };
+    // An old store holds a latest time that far ahead of the wall clock, and no wall clock beside it.
+    enum class Act { Wall, Pass, Minimise, Return, Quit, Open, OldStore };
     struct Step {
         Act Done;
         double Seconds = 0;
@@ -177,6 +195,9 @@ TEST_F(Absence, IsCountedInTheGamesTimeThatAClockSetBackOrPutRightDoesNotMove) {
         {"an hour played at 1970, put right while closed, two hours closed",
          {{Wall, -Years}, {Pass, Hour}, {Quit}, {Wall, Years}, {Pass, 2 * Hour}, {Open}},
          2 * Hour},
+        {"a store from before the game kept its own time, with the clock once at 2080; then an hour closed",
+         {{Quit}, {OldStore, Years}, {Open}, {Pass, Minute}, {Quit}, {Pass, Hour}, {Open}},
+         Hour},
         {"a day back while minimised for an hour", {{Minimise}, {Wall, -Day}, {Pass, Hour}, {Return}}, Hour},
         {"a day ahead while playing, put right, an hour minimised",
          {{Wall, Day}, {Pass, Minute}, {Wall, -Day}, {Minimise}, {Pass, Hour}, {Return}},
@@ -200,6 +221,13 @@ TEST_F(Absence, IsCountedInTheGamesTimeThatAClockSetBackOrPutRightDoesNotMove) {
                     Crash();
                     break;
                 case Open: Launch(); break;
+                case OldStore:
+                    for (auto* store : {&mPlatform.Stored.Values, &mPlatform.Stored.Flushed}) {
+                        (*store)["DateSaveStr"] =
+                            std::to_string((mPlatform.Time.Date + ticks) | (std::int64_t{1} << 62));
+                        store->erase("DateSaveWallClock");
+                    }
+                    break;
             }
             if (Scene::CurrentName() == "main" && !Scene::IsPaused()) Step();
         }

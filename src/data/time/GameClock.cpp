@@ -34,13 +34,13 @@ std::optional<Time::Ticks> GameClock::Read(const std::string& text) {
 }
 
 // A closed game has only the wall clock to go by: how far it moved on since the latest time seen, if it is still
-// behind that time, or where it stands, if it is past it.
+// behind that time, or where it stands, if it is past it. A latest time stored without the wall clock beside it was
+// the wall clock's own, which a clock once set ahead may have left far ahead: the game's time begins at the wall clock.
 Time::Ticks GameClock::AtStartOfRun() {
     const Time::Ticks wall = Time::UtcNow();
-    const std::optional<Time::Ticks> seen = Read(Store().Get(SeenKey));
-    if (!seen || wall >= *seen) return wall;
-    const Time::Ticks wallThen = Read(Store().Get(WallKey)).value_or(*seen);
-    return *seen + std::max<Time::Ticks>(0, wall - wallThen);
+    const std::optional<Time::Ticks> seen = Read(Store().Get(SeenKey)), wallThen = Read(Store().Get(WallKey));
+    if (!seen || !wallThen || wall >= *seen) return wall;
+    return *seen + std::max<Time::Ticks>(0, wall - *wallThen);
 }
 
 Time::Ticks GameClock::Now() {
@@ -60,7 +60,8 @@ Time::Ticks GameClock::Now() {
 
 void GameClock::Note() {
     const Time::Ticks now = Now();
-    Store().Set(SeenKey, Text(std::max(now, Read(Store().Get(SeenKey)).value_or(now))));
+    const std::optional<Time::Ticks> seen = Read(Store().Get(SeenKey));
+    Store().Set(SeenKey, Text(seen && Store().Has(WallKey) ? std::max(now, *seen) : now));
     Store().Set(WallKey, Text(Time::UtcNow()));
 }
 
