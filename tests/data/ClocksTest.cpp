@@ -103,6 +103,20 @@ TEST_F(Jobs, GoOnAsTheyWereAfterAStoreWhoseLatestTimeIsFarAhead) {
     EXPECT_NEAR(TimeManager::Instance->GetTimedJob(TimedJobType::MineGem1)->GetRemainingSeconds(), 3000, 2);
 }
 
+// The copy of a device whose time runs an hour ahead, which has just restarted a 20-minute mine.
+TEST_F(Jobs, ReadNoMoreThanTheirPeriodInACopyOfADeviceWhoseTimeRunsAhead) {
+    StartRules();
+    SaveData copy = Saved();
+    copy.WrittenEpochTime = TimeManager::CalculateFutureEpochTime(3600);
+    FindRecord(copy.TimedJobs, &TimedJobData::JobType, TimedJobType::MineGem1)->EpochTime =
+        TimeManager::CalculateFutureEpochTime(3600 + 1200);
+    Saves().SetCloudSaveData(copy);
+    StartRules();
+    EXPECT_EQ(TimeManager::Instance->GetTimedJob(TimedJobType::MineGem1)->GetRemainingSeconds(), 1200);
+    EXPECT_NEAR(static_cast<double>(GameClock::Now() - OfflineManager::LoadSavedTime()) / Time::TicksPerSecond, 0, 1)
+        << "the hour is no absence";
+}
+
 // At a boss and without towers an absence earns nothing, so it shows in the boosts alone.
 class Absence : public RulesTest {
 protected:

@@ -169,6 +169,9 @@ struct SaveData {
     std::vector<int> OpenedEnemys;
     PackData PackDat;
     std::vector<OwedRewardData> OwedRewards;
+    // The game's time when the document was last uploaded; none in an older one. A device that takes the copy over
+    // counts its times from no earlier.
+    int WrittenEpochTime = 0;
 };
 
 // The first record of a list whose key is the value, or none: FindRecord(save.Cards, &CardData::Id, id).

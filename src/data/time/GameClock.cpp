@@ -58,6 +58,13 @@ Time::Ticks GameClock::Now() {
     return wall;
 }
 
+void GameClock::MoveOn(double seconds) {
+    if (!(seconds > 0)) return;
+    mFollowed = Now() + std::llround(seconds * Time::TicksPerSecond);
+    mFollowedSeconds = Time::RealNow();
+    Note();
+}
+
 void GameClock::Note() {
     const Time::Ticks now = Now();
     const std::optional<Time::Ticks> seen = Read(Store().Get(SeenKey));

@@ -23,6 +23,8 @@ public:
     static Time::Ticks Now();
     // Stores the game's time now as the latest seen, with the wall clock beside it. Doesn't flush.
     static void Note();
+    // Moves the game's time on by that much, as time seen elsewhere, and notes it: no absence.
+    static void MoveOn(double seconds);
     // A stored time, if the text is one.
     static std::optional<Time::Ticks> Read(const std::string& text);
 
