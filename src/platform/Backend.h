@@ -10,7 +10,8 @@ namespace Platform {
 
 struct BackendError {
     static constexpr int InvalidParams = 1000, AccountNotFound = 1001, NotAuthenticated = 1074,
-                         InvalidSessionTicket = 1100, ServiceUnavailable = 1123, PurchasePending = 1300;
+                         InvalidSessionTicket = 1100, ServiceUnavailable = 1123, PurchasePending = 1300,
+                         IdentityTaken = 1301;
 
     // The code's name, or its number if it has none.
     std::string CodeName() const;
@@ -79,7 +80,8 @@ public:
     // Links the device to the account of that ticket, without a login.
     virtual void LinkDeviceWith(const std::string& ticket, DeviceKind kind, const std::string& deviceId,
                                 const std::string& model, Done done, Failed failed) = 0;
-    virtual void LinkSocial(const std::string& token, Done done, Failed failed) = 0;
+    // Unless `force`, an identity that another account holds stays there, and the link is refused with IdentityTaken.
+    virtual void LinkSocial(const std::string& token, bool force, Done done, Failed failed) = 0;
 
     virtual void WriteUserData(const UserData& data, Done done, Failed failed) = 0;
     virtual void ReadUserData(Reply<UserData> reply, Failed failed) = 0;

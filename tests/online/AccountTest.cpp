@@ -287,7 +287,7 @@ TEST_F(Account, WhatIsSentDuringALoginToAnotherAccountDoesNotReachIt) {
     GoToStage(Saved(), 7);
     SaveLoadManager::Instance->SendSaveDataToPlayfab();
     Platform::Backend& backend = Platform::Get<Platform::Backend>();
-    backend.LinkSocial("identity", [] {}, {});
+    backend.LinkSocial("identity", true, [] {}, {});
     backend.LoginWithDevice(Platform::DeviceKind::Android, "second-device", "", [](const auto&) {}, {});
     Pass(1);
 

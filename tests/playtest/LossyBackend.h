@@ -95,9 +95,9 @@ public:
         if (Dropping("LinkDeviceWith", failed)) return;
         mReal->LinkDeviceWith(ticket, kind, id, model, Losing("LinkDeviceWith", std::move(done), failed), failed);
     }
-    void LinkSocial(const std::string& token, Done done, Failed failed) override {
+    void LinkSocial(const std::string& token, bool force, Done done, Failed failed) override {
         if (Dropping("LinkSocial", failed)) return;
-        mReal->LinkSocial(token, Losing("LinkSocial", std::move(done), failed), failed);
+        mReal->LinkSocial(token, force, Losing("LinkSocial", std::move(done), failed), failed);
     }
 
     void WriteUserData(const Platform::UserData& data, Done done, Failed failed) override {

@@ -185,9 +185,10 @@ void PlayfabFacebook::OnDeviceLinkFailed(const std::string& errorMessage) {
     ErrorPopup::Instance->Open("Device Link Failed", errorMessage);
 }
 
+// The identity had no account when asked; one that has linked it since keeps it.
 void PlayfabFacebook::LinkFacebookAccount() {
     Get<Backend>().LinkSocial(
-        Get<SocialLogin>().AccessToken(),
+        Get<SocialLogin>().AccessToken(), false,
         [this] {
             Log::Info("Facebook linked.");
             OnFacebookLinkSuccess(true);

@@ -198,8 +198,11 @@ void BackendClient::LinkDeviceWith(const std::string& ticket, DeviceKind kind, c
     mWaiting.back().Ticket = ticket;
 }
 
-void BackendClient::LinkSocial(const std::string& token, Done done, Failed failed) {
-    Send("linkSocial", Json::Object().Set("token", token), Then(std::move(done)), std::move(failed));
+// An older server takes the identity away from any other account all the same.
+void BackendClient::LinkSocial(const std::string& token, bool force, Done done, Failed failed) {
+    Json body = Json::Object().Set("token", token);
+    if (!force) body.Set("keepOwner", true);
+    Send("linkSocial", body, Then(std::move(done)), std::move(failed));
 }
 
 void BackendClient::WriteUserData(const UserData& data, Done done, Failed failed) {

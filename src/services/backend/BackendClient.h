@@ -28,7 +28,7 @@ public:
     std::string Ticket() const override { return mTicket; }
     void LinkDeviceWith(const std::string& ticket, Platform::DeviceKind kind, const std::string& deviceId,
                         const std::string& model, Done done, Failed failed) override;
-    void LinkSocial(const std::string& token, Done done, Failed failed) override;
+    void LinkSocial(const std::string& token, bool force, Done done, Failed failed) override;
     void WriteUserData(const Platform::UserData& data, Done done, Failed failed) override;
     void ReadUserData(Reply<Platform::UserData> reply, Failed failed) override;
     void AddCurrency(const std::string& changeId, const std::string& code, int amount, Done done,
