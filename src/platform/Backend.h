@@ -86,11 +86,12 @@ public:
     virtual void WriteUserData(const UserData& data, Done done, Failed failed) = 0;
     virtual void ReadUserData(Reply<UserData> reply, Failed failed) = 0;
 
-    // A change, or a purchase, is applied once however often its id is sent. A balance may go below zero.
-    virtual void AddCurrency(const std::string& changeId, const std::string& code, int amount, Done done,
-                             Failed failed) = 0;
-    virtual void SubtractCurrency(const std::string& changeId, const std::string& code, int amount, Done done,
-                                  Failed failed) = 0;
+    // A change, or a purchase, is applied once however often its id is sent. A balance may go below zero. A change
+    // goes to the account of `ticket`, or to the client's if it is empty.
+    virtual void AddCurrency(const std::string& ticket, const std::string& changeId, const std::string& code,
+                             int amount, Done done, Failed failed) = 0;
+    virtual void SubtractCurrency(const std::string& ticket, const std::string& changeId, const std::string& code,
+                                  int amount, Done done, Failed failed) = 0;
     // The purchase is also kept, in order, among the pending ones until it is confirmed. While one of a product is
     // kept, a purchase of it with another id is refused with PurchasePending.
     virtual void CreditPurchase(const std::string& purchaseId, const std::string& itemId, Done done, Failed failed) = 0;

@@ -217,14 +217,16 @@ void BackendClient::ReadUserData(Reply<UserData> reply, Failed failed) {
          std::move(failed));
 }
 
-void BackendClient::AddCurrency(const std::string& changeId, const std::string& code, int amount, Done done,
-                                Failed failed) {
+void BackendClient::AddCurrency(const std::string& ticket, const std::string& changeId, const std::string& code,
+                                int amount, Done done, Failed failed) {
     Send("addCurrency", ChangeBody(changeId, code, amount), Then(std::move(done)), std::move(failed));
+    if (!ticket.empty()) mWaiting.back().Ticket = ticket;
 }
 
-void BackendClient::SubtractCurrency(const std::string& changeId, const std::string& code, int amount, Done done,
-                                     Failed failed) {
+void BackendClient::SubtractCurrency(const std::string& ticket, const std::string& changeId, const std::string& code,
+                                     int amount, Done done, Failed failed) {
     Send("subtractCurrency", ChangeBody(changeId, code, amount), Then(std::move(done)), std::move(failed));
+    if (!ticket.empty()) mWaiting.back().Ticket = ticket;
 }
 
 void BackendClient::CreditPurchase(const std::string& purchaseId, const std::string& itemId, Done done, Failed failed) {
