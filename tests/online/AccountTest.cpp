@@ -192,6 +192,25 @@ TEST_F(Account, SpendingCountsExactlyOnceWhateverHappensToIt) {
     }
 }
 
+// A read of the balances can't tell whether a change whose answer was lost is in them: it is sent again first.
+TEST_F(Account, ABalanceReadInTheRunOfAChangeInDoubtCountsItOnce) {
+    for (const auto& [name, state] :
+         {std::pair{"carried out", Line::State::LosesAnswers}, std::pair{"never carried out", Line::State::Garbles}}) {
+        LaunchSettled();
+        mLine->Condition = state;
+        mLine->Only = "subtractCurrency";
+        Wallet().DecreaseGem(7);
+        Pass(1);
+        PlayfabManager::Instance->GetCurrenciesUntilRead({});
+        Pass(1);
+        EXPECT_EQ(Wallet().Gem(), 93) << name;
+        EXPECT_EQ(BackendGems(), 93) << name;
+        Relaunch();
+        EXPECT_EQ(Wallet().Gem(), 93) << name;
+        EXPECT_EQ(BackendGems(), 93) << name;
+    }
+}
+
 // A full disk keeps the change out of the save, so a crash undoes it on the device: the account must not have it
 // either. Once a save holds it, it reaches the account.
 TEST_F(Account, AChangeOfGemsThatNoSaveHoldsDoesNotReachTheAccount) {

@@ -186,6 +186,36 @@ kill -CONT "$(pgrep -P $slow)"
 wait $slow
 [ "$(account_gems quick-twin)" = 15 ]
 
+# A balance read that leaves while a purchase of gems, or of a pack with gems and copper, is in doubt doesn't count
+# them a second time. shop DEVICE PRODUCT GEMS COPPER: after a late pack, the player buys the product while the read
+# is tried again, and the first answer to its purchase is lost after a while.
+shop() {
+    play "$1" <<END
+wait 2
+save onboarded.json store-open.json one-weak-tower.json
+wait 2
+tap @StoreButton
+see "Frosty Friends"
+network lossy
+tap @BuyPack2
+tap "Confirm"
+wait 3
+gone "Transaction Failed!"
+network loses GetBalances
+wait 15
+wallet 25 50
+network on
+line loses creditPurchase 10
+tap @$2
+tap "Confirm"
+wait 30
+wallet $3 $4
+agree
+END
+}
+shop gem-shopper BuyGems1 425 1550
+shop pack-shopper BuyPack1 575 2550
+
 # Once the joined account's gems are on screen, what is spent is spent there, while its game is still to be read.
 play spender owner <<END
 $(at_the_boss)

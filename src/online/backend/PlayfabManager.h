@@ -47,8 +47,8 @@ public:
     // With `useTransaction`, a change that fails is queued in the save; without, it is one from that queue.
     void CurrencyAdd(CurrencyType currencyType, int amount, Result result, bool useTransaction);
     void CurrencySubtract(CurrencyType currencyType, int amount, Result result, bool useTransaction);
-    // The backend's balances replace the wallet's, unless they are another account's than the wallet's:
-    // `onSynchCompleted` tells whether they did.
+    // The backend's balances replace the wallet's, unless they are another account's than the wallet's, or a change
+    // of them is in doubt: `onSynchCompleted` tells whether they did.
     void GetCurrencies(Result onSynchCompleted);
     // The same, made again a while after each read that fails or isn't taken, until one is. `then` follows the first
     // answer.
@@ -80,6 +80,7 @@ private:
     enum class Reading { Failed, NotTaken, Taken };
 
     static bool IsLoggedIn();
+    static bool ChangesInDoubt();
     static void TakeBalances(const Platform::Balances& balances, bool entering);
     void ReadBalances(std::function<void(Reading)> done);
     Routine Enter(std::string playerId, std::function<void()> then);

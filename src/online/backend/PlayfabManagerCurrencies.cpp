@@ -3,6 +3,7 @@
 #include "data/CurrencyManager.h"
 #include "data/save/SaveLoadManager.h"
 #include "online/backend/TransactionManager.h"
+#include "online/purchases/Purchaser.h"
 #include "platform/Registry.h"
 
 namespace VarnikTowerDefence {
@@ -41,6 +42,12 @@ void PlayfabManager::ChangeCurrency(TransactionType tType, int amount, Result re
     if (counts && useTransaction) TransactionManager::Add(tType, amount);
 }
 
+// A purchase that may still arrive may be in the balances already, and the wallet would count it again on arrival.
+bool PlayfabManager::ChangesInDoubt() {
+    return TransactionManager::IsInDoubt(CurrencyType::Gem) || TransactionManager::IsInDoubt(CurrencyType::Copper) ||
+           (Purchaser::Instance && Purchaser::Instance->AwaitsAny());
+}
+
 // On entering an account the wallet holds nothing of it yet, and takes even a balance below zero as none.
 void PlayfabManager::TakeBalances(const Platform::Balances& balances, bool entering) {
     for (const CurrencyType currency : {CurrencyType::Gem, CurrencyType::Copper}) {
@@ -63,8 +70,8 @@ void PlayfabManager::ReadBalances(std::function<void(Reading)> done) {
     const std::string account = Platform::Get<Platform::Backend>().Ticket();
     Platform::Get<Platform::Backend>().GetBalances(
         [=](const Platform::Balances& balances) {
-            if (TransactionManager::Account() != account) {
-                Log::Info("Currencies not taken: they may be another account's.");
+            if (TransactionManager::Account() != account || ChangesInDoubt()) {
+                Log::Info("Currencies not taken: they may be another account's, or miss a change.");
                 return done(Reading::NotTaken);
             }
             TakeBalances(balances, false);
@@ -87,10 +94,12 @@ void PlayfabManager::GetCurrenciesUntilRead(std::function<void()> then) {
     StartRoutine(ReadCurrencies(std::move(then)));
 }
 
+// A change in doubt is sent again ahead of each read, which can tell then.
 Routine PlayfabManager::ReadCurrencies(std::function<void()> then) {
     for (const auto reading = std::make_shared<std::optional<Reading>>();
          reading->value_or(Reading::Failed) != Reading::Taken;) {
         reading->reset();
+        TransactionManager::ResendInDoubt();
         ReadBalances([reading](Reading done) { *reading = done; });
         while (!reading->has_value()) co_await NextFrame();
         if (**reading != Reading::Failed && then) std::exchange(then, {})();

@@ -103,6 +103,17 @@ std::string TransactionManager::Account() {
     return gKeptAccount.empty() ? Backend().Ticket() : gKeptAccount;
 }
 
+bool TransactionManager::IsInDoubt(CurrencyType currency) {
+    return std::ranges::any_of(gJournal.Changes, [currency](const SentChange& change) {
+        return change.Queued && IsOfGems(change.Type) == (currency == CurrencyType::Gem);
+    });
+}
+
+void TransactionManager::ResendInDoubt() {
+    for (const SentChange& change : gJournal.Changes)
+        if (change.Queued) Transmit(change, true, {});
+}
+
 void TransactionManager::Add(TransactionType tType, int amount) {
     SaveLoadManager::Instance->StoreTransaction(tType, amount);
 }

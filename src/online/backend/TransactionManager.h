@@ -26,6 +26,10 @@ public:
     static void KeepAccount(std::string ticket);
     // The ticket that a change made now goes with.
     static std::string Account();
+    // A change of that currency was sent and its answer lost: the backend may hold it or not.
+    static bool IsInDoubt(CurrencyType currency);
+    // Sends those again under their ids, so that a read behind them can tell.
+    static void ResendInDoubt();
     // What the wallet holds and the backend's balance doesn't yet: the changes that are sent and not yet answered or
     // queued, and the queue, less what was sent from it without an answer.
     static int UnderWay(CurrencyType currency);
