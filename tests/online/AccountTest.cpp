@@ -422,6 +422,30 @@ TEST_F(Account, AFailedDeviceLinkLeavesTheGameInItsOwnAccount) {
     }
 }
 
+// Spent offline, or sent without an answer, in the account that the device then leaves.
+TEST_F(Account, WhatAJoinLeavesUnsentIsChargedToTheAccountLeft) {
+    Platform::Install<Platform::SocialLogin>(std::make_unique<KnownIdentity>());
+    const std::string other = LogIn("other-device");
+    Call("linkSocial", other, R"({"token":"identity"})");
+    Call("addCurrency", other, R"({"changeId":"a","code":"GM","amount":500})");
+    LaunchSettled();
+    const std::string own = Platform::Get<Platform::Backend>().Ticket();
+    mLine->Only = "subtractCurrency";
+    mLine->Condition = Line::State::Garbles;
+    Wallet().DecreaseGem(7);
+    Pass(1);
+    mPlatform.Facts.Reach = Reachability::None;
+    Wallet().DecreaseGem(5);
+    Pass(1);
+    mPlatform.Facts.Reach = Reachability::LocalNetwork;
+    PlayfabFacebook::Instance().LoginWithFacebookProcedure();
+    ASSERT_TRUE(PassUntil([] { return Wallet().Gem() == 500; }, 30));
+    Pass(2);
+    EXPECT_EQ(Call("getBalances", own, "{}")["balances"]["GM"].AsInt(), 88);
+    EXPECT_EQ(Call("getBalances", other, "{}")["balances"]["GM"].AsInt(), 500);
+    EXPECT_EQ(Saved().OfflineCurrency.GemAmount, 0);
+}
+
 // As after a game that died while its link to another account went through.
 TEST_F(Account, ChangesOfOneAccountAreNotSentToAnotherThatTheDeviceIsFoundIn) {
     const std::string other = LogIn("other-device");

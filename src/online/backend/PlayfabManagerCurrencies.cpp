@@ -126,6 +126,7 @@ Routine PlayfabManager::Enter(std::string playerId, std::function<void()> then) 
         if (read->value()) break;
         co_await RealSeconds(RereadSeconds);
     }
+    TransactionManager::SendToAccountLeft();
     TransactionManager::ForgetPending();
     TransactionManager::KeepAccount({});
     SaveLoadManager::Instance->SetPlayfabId(std::move(playerId));

@@ -71,8 +71,8 @@ void Transmit(const SentChange& change, bool sentBefore, const std::function<voi
     };
     const auto send = IsAddition(change.Type) ? &Platform::Backend::AddCurrency : &Platform::Backend::SubtractCurrency;
     (Platform::Get<Platform::Backend>().*send)(
-        change.Ticket, change.Id, IsOfGems(change.Type) ? PlayfabManager::GemStr : PlayfabManager::CopperStr,
-        change.Amount, done, failed);
+        change.Ticket.empty() ? TransactionManager::Account() : change.Ticket, change.Id,
+        IsOfGems(change.Type) ? PlayfabManager::GemStr : PlayfabManager::CopperStr, change.Amount, done, failed);
 }
 
 // What is queued, less what the journal will send under its own ids.
@@ -112,6 +112,23 @@ bool TransactionManager::IsInDoubt(CurrencyType currency) {
 void TransactionManager::ResendInDoubt() {
     for (const SentChange& change : gJournal.Changes)
         if (change.Queued) Transmit(change, true, {});
+}
+
+// Once, whatever becomes of it: this device won't be in that account again to find out.
+void TransactionManager::SendToAccountLeft() {
+    if (gKeptAccount.empty()) return;
+    ResendInDoubt();
+    const OfflineCurrencyData& queue = SaveLoadManager::Instance->SaveData()->OfflineCurrency;
+    for (const bool ofGems : {true, false}) {
+        const int amount = Replayable(ofGems ? queue.GemAmount : queue.CopperAmount, ofGems);
+        const TransactionType type = ofGems
+                                         ? (amount > 0 ? TransactionType::AddGem : TransactionType::SubtractGem)
+                                         : (amount > 0 ? TransactionType::AddCopper : TransactionType::SubtractCopper);
+        if (amount != 0)
+            Transmit({Platform::Files::NewSecret(), type, SaturatingInt(std::abs(static_cast<double>(amount))), false,
+                      gKeptAccount},
+                     false, {});
+    }
 }
 
 void TransactionManager::Add(TransactionType tType, int amount) {

@@ -30,6 +30,8 @@ public:
     static bool IsInDoubt(CurrencyType currency);
     // Sends those again under their ids, so that a read behind them can tell.
     static void ResendInDoubt();
+    // What is in doubt or queued goes to the account that the wallet leaves, before ForgetPending drops it here.
+    static void SendToAccountLeft();
     // What the wallet holds and the backend's balance doesn't yet: the changes that are sent and not yet answered or
     // queued, and the queue, less what was sent from it without an answer.
     static int UnderWay(CurrencyType currency);
