@@ -179,11 +179,13 @@ void Purchaser::OnPurchaseFailed(const std::string& storeId, const std::string& 
         mRestoreDue = true;
         return CallBuyCallback(false, nullptr, "");
     }
-    // The earlier one is granted once the store's list is looked at, and this one stays unpaid.
-    if (reason == Platform::AppStore::PendingBefore)
+    // An earlier one is on its way, here or to another device of the account, and this one stays unpaid.
+    if (reason == Platform::AppStore::PendingBefore) {
+        Log::Info(fmt::format("Purchase pending before: '{}'", storeId));
         mRestoreDue = true;
-    else
-        Settle(std::span(&storeId, 1));
+        return CallBuyCallback(false, nullptr, "");
+    }
+    Settle(std::span(&storeId, 1));
     BuyFailed("Purchase failed: " + reason,
               fmt::format("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", storeId, reason));
 }
