@@ -271,7 +271,8 @@ TEST_F(Account, ABackendThatLosesTheAccountDuringPlayIsHandedTheWallet) {
     LaunchSettled();
     Pass(25);
     UseBackend("second.db");
-    Platform::Get<Platform::Backend>().CreditPurchase("refused", "100gem", {}, [](const Platform::BackendError&) {});
+    Platform::Get<Platform::Backend>().CreditPurchase("refused", "100gem", "", {},
+                                                      [](const Platform::BackendError&) {});
     Pass(1);
     EXPECT_FALSE(PlayfabManager::Instance->IsReady());
     ASSERT_TRUE(PassUntil([] { return PlayfabManager::Instance->IsReady(); }, 61));

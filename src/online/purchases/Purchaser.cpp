@@ -229,6 +229,12 @@ void Purchaser::Restore() {
         [this, offered, granted, unlisted](const StorePurchase& purchase) {
             offered->push_back(purchase.Id);
             std::erase(*unlisted, purchase.ProductId);
+            // The device that paid grants it, and it is looked for until then. One that this save holds granted, from
+            // that device's cloud copy, is only confirmed.
+            if (purchase.Elsewhere && std::ranges::find(mGranted, purchase.Id) == mGranted.end()) {
+                mRestoreDue = true;
+                return Await(purchase.ProductId);
+            }
             const Delivery delivery = Deliver(purchase, true);
             *granted |= delivery == Delivery::Granted;
             if (delivery != Delivery::Later) Settle(std::span(&purchase.ProductId, 1));
