@@ -24,8 +24,10 @@ constexpr float RetrySeconds = 10, CheckSeconds = 1;
 
 struct GrantedJournal {
     std::vector<std::string> Ids;
+    // No cloud copy that holds them all has been taken by the backend yet.
+    bool UploadOwed = false;
 };
-BOOST_DESCRIBE_STRUCT(GrantedJournal, (), (Ids))
+BOOST_DESCRIBE_STRUCT(GrantedJournal, (), (Ids, UploadOwed))
 
 // The backend has credited a restored purchase's gems and copper, which the balances read from it now hold.
 std::optional<PlayfabPack> WithoutCurrencies(const std::optional<PlayfabPack>& pack) {
@@ -60,9 +62,10 @@ void Purchaser::PreInit() {
         if (pack != PackType::none)
             mConsumableList.push_back({NameOf(pack), ConsumableType::Pack, GemTierType::None, pack});
     if (!Platform::Has<Platform::Preferences>()) return;
-    mGranted = Record::Read<GrantedJournal>(Platform::Get<Platform::Preferences>().Get(JournalKey))
-                   .value_or(GrantedJournal{})
-                   .Ids;
+    const GrantedJournal journal =
+        Record::Read<GrantedJournal>(Platform::Get<Platform::Preferences>().Get(JournalKey)).value_or(GrantedJournal{});
+    mGranted = journal.Ids;
+    mUploadOwed = journal.UploadOwed;
     ReadAwaited(Platform::Get<Platform::Preferences>().Get(AwaitedKey));
 }
 
@@ -267,6 +270,8 @@ Purchaser::Delivery Purchaser::Deliver(const StorePurchase& purchase, bool resto
     }
     const bool isNew = std::ranges::find(mGranted, purchase.Id) == mGranted.end();
     if (isNew) {
+        ++mGrants;
+        mUploadOwed = true;
         if (item->ConsType == ConsumableType::Gem) {
             if (!restored) CurrencyManager::Instance->IncreaseGem(item->Amount, false);
         } else {
@@ -283,25 +288,44 @@ Purchaser::Delivery Purchaser::Deliver(const StorePurchase& purchase, bool resto
         mRestoreDue = true;
         return isNew ? Delivery::Granted : Delivery::GrantedBefore;
     }
-    // The cloud copy would otherwise lack it until the next stage is passed, and a device that takes that copy over
-    // would never get it. This copy tells that the purchase is granted, so such a device only confirms it.
-    if (isNew) saves.SendSaveDataToPlayfab();
-    Platform::Get<Platform::AppStore>().Confirm(purchase.Id, [this, id = purchase.Id] {
-        std::erase(mGranted, id);
-        StoreJournal();
-        SaveLoadManager::Instance->RequestSave();
-    });
+    const auto confirm = [this, id = purchase.Id] {
+        Platform::Get<Platform::AppStore>().Confirm(id, [this, id] {
+            std::erase(mGranted, id);
+            StoreJournal();
+            SaveLoadManager::Instance->RequestSave();
+        });
+    };
+    // A device that takes over a cloud copy without it would never get it, as the store forgets it once confirmed. The
+    // copy tells that the purchase is granted, so such a device only confirms it. Until one has landed, the upload is
+    // owed and made again with each try.
+    if (mUploadOwed)
+        saves.SendSaveDataToPlayfab(confirm);
+    else
+        confirm();
     return isNew ? Delivery::Granted : Delivery::GrantedBefore;
 }
 
+std::function<void()> Purchaser::CopyUploading() {
+    if (!mUploadOwed) return {};
+    return [this, grants = mGrants] {
+        if (!mUploadOwed || grants != mGrants) return;
+        mUploadOwed = false;
+        StoreJournal();
+        SaveLoadManager::Instance->RequestSave();
+    };
+}
+
+// The copy is the account's already.
 void Purchaser::TakeOverGranted(std::vector<std::string> ids) {
     mGranted = std::move(ids);
+    mUploadOwed = false;
     StoreJournal();
 }
 
 void Purchaser::StoreJournal() const {
+    const bool empty = mGranted.empty() && !mUploadOwed;
     SaveLoadManager::Instance->StoreWithNextSave(
-        JournalKey, mGranted.empty() ? std::nullopt : std::optional(Record::Write(GrantedJournal{mGranted})));
+        JournalKey, empty ? std::nullopt : std::optional(Record::Write(GrantedJournal{mGranted, mUploadOwed})));
 }
 
 }  // namespace VarnikTowerDefence

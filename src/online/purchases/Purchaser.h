@@ -55,6 +55,8 @@ public:
     const std::vector<std::string>& GrantedIds() const { return mGranted; }
     // For a cloud copy that is taken over: what it holds granted is all that this save will.
     void TakeOverGranted(std::vector<std::string> ids);
+    // For an upload of the cloud copy as the save now stands: what to call once it has landed, if one is owed.
+    std::function<void()> CopyUploading();
     // A purchase of it was asked for, in this run or an earlier one, and has been neither granted nor refused, nor
     // missed by a look at the store's list since.
     bool MayStillArrive(const std::string& storeId) const;
@@ -94,6 +96,9 @@ private:
     // doubt.
     bool mRestoreDue = false, mRestoring = false;
     std::vector<std::string> mGranted;
+    // A grant is in no cloud copy yet; the confirm waits for one. The count tells a copy made before a later grant.
+    bool mUploadOwed = false;
+    int mGrants = 0;
     // Store ids, kept on the disk from before the store is asked until the outcome is known.
     std::vector<std::string> mAwaited;
     std::string mBuyingId;
