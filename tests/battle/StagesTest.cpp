@@ -34,6 +34,7 @@ TEST_F(Stages, WonWavesLeadToTheBossAndOnToTheNextStage) {
 // With wave:maxLevel at 23 the last stage is the fourth, as the fifth's boss would be past it.
 TEST_F(Stages, TheLastStageBeginsAgainAfterItsBossAndNoJumpLeadsPastIt) {
     Tune("wave:maxLevel", "23");
+    Tune("map:Prestige:passStage", "4");
     StartRules();
     StageController& stages = *StageController::Instance;
     std::string heard;

@@ -57,12 +57,16 @@ TEST_F(BalanceSource, AGoodAnswerIsUsedAndKeptForLaterStarts) {
 }
 
 TEST_F(BalanceSource, AnErrorOrRubbishGivesTheShippedCopy) {
-    const std::pair<int, std::string> answers[] = {{500, mDocument.Dump()}, {200, "<html>Sign in</html>"}, {200, ""}};
+    Json shortRoad = mDocument;
+    shortRoad.Find("wave")->Set("maxLevel", 12);
+    const std::pair<int, std::string> answers[] = {
+        {500, mDocument.Dump()}, {200, "<html>Sign in</html>"}, {200, ""}, {200, shortRoad.Dump()}};
     for (const auto& [status, body] : answers) {
         metaManager::ClearMeta();
         StartAgainst(status, body);
         EXPECT_TRUE(UsesShippedCopy()) << status << body;
     }
+    EXPECT_TRUE(Logged("map:Prestige:passStage is 10, past the end of the road at stage 2"));
 }
 
 TEST_F(BalanceSource, ASilentServerIsGivenUpAfterFiveSeconds) {
@@ -106,6 +110,13 @@ TEST_F(BalanceSource, AnOldOrUnusableCacheIsReplaced) {
                  {"wave:wavePerStage", "2", false},
                  {"wave:wavePerStage", "7", false},
                  {"wave:wavePerStage", "8", true},
+                 {"wave:maxLevel", "4", true},
+                 {"wave:maxLevel", "49", true},
+                 {"wave:maxLevel", "50", false},
+                 {"limit:storeStage", "101", true},
+                 {"limit:globalUpgradeStage", "101", true},
+                 {"limit:itemStage", "100", false},
+                 {"limit:itemStage", "101", true},
                  {"wave:maxTime", "10.5", true},
                  {"tower:rankPerLevel", "0", true},
                  {"tower:rankPerlevelFactor", "-1", true},

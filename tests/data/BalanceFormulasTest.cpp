@@ -137,6 +137,7 @@ TEST_F(Formulas, PastTheEndOfTheRoadAWaveReadsAsTheLast) {
 // With wave:maxLevel at 20 the road ends with wave 20, whose gold is 50 x 2^20 and whose health a second 10 x 2^20.
 TEST_F(Formulas, EstimatesStopAtTheEndOfTheRoad) {
     Tune("wave:maxLevel", "20");
+    Tune("map:Prestige:passStage", "4");
     StartRules();
     const double gold18 = 13'107'200, gold19 = 26'214'400, gold20 = 52'428'800;
     const struct {

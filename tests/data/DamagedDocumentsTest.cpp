@@ -1,4 +1,5 @@
 #include "battle/CoreGameController.h"
+#include "battle/StageController.h"
 #include "data/balance/metaManager.h"
 #include "hud/menu/BottomMenuUI.h"
 #include "support/GameTest.h"
@@ -65,6 +66,27 @@ TEST_F(DamagedDocuments, TheCloudCopy) {
 TEST_F(DamagedDocuments, TheBalanceDocument) {
     for (int round = 0; round < Rounds; ++round)
         ASSERT_NO_FATAL_FAILURE(StartOn(metaManager::CacheKey, Damaged(metaManager::CacheKey)));
+}
+
+// The village opens at stage 10, the store, cards and items at 3, 4 and 8, and a stage has 5 waves.
+TEST_F(DamagedDocuments, ARoadThatEndsBeforeWhatTheGameNeedsIsRefusedAndTheGamePlaysOn) {
+    const struct {
+        int MaxLevel, LastStage;
+        const char* Why;
+    } cases[] = {{54, 10, nullptr},
+                 {40, 1099, "map:Prestige:passStage is 10, past the end of the road at stage 8"},
+                 {12, 1099, "map:Prestige:passStage is 10, past the end of the road at stage 2"},
+                 {3, 1099, "wave:maxLevel ends the road before the first boss"}};
+    for (const auto& [maxLevel, lastStage, why] : cases) {
+        Json document = *Json::Parse(mSound.at(metaManager::CacheKey));
+        document.Find("wave")->Set("maxLevel", maxLevel);
+        StartOn(metaManager::CacheKey, document.Dump());
+        EXPECT_EQ(metaManager::current->getLastStage(), lastStage) << maxLevel;
+        if (why) EXPECT_TRUE(Logged(why)) << maxLevel;
+        const int stage = StageController::Instance->StageIndex();
+        EXPECT_TRUE(lastStage == 10 ? stage == 10 : stage >= 22) << maxLevel << ": stage " << stage;
+        EXPECT_GT(StageController::Instance->TotalLevel(), 0);
+    }
 }
 
 }  // namespace VarnikTowerDefence

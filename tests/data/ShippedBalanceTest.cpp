@@ -104,6 +104,14 @@ TEST_F(ShippedBalance, NothingInTheStoreIsFreeOrEmpty) {
     EXPECT_GT(Balance().getTimePrice(Balance().getGemMineTimerMinutes(1) * 60, 100), 100);
 }
 
+// Not even with the tower-cost building at its highest level.
+TEST_F(ShippedBalance, NoTowerOrLevelIsFree) {
+    const int reducer = Balance().getMapObjectMaxLevel(MapObjectType::TowerUpgradeCostReducer);
+    for (const TowerType tower : MembersOf<TowerType>())
+        for (const int level : {0, 1, 12})
+            EXPECT_GE(Balance().getTowerCost(tower, level, reducer), 1) << NameOf(tower) << " level " << level;
+}
+
 TEST_F(ShippedBalance, UnlocksComeInAPlayableOrder) {
     const metaManager& balance = Balance();
     const int firstPrestige = balance.getMinimumPrestigeStage();

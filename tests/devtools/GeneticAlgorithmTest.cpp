@@ -99,4 +99,22 @@ TEST(GeneticAlgorithm, ChoosesParentsInProportionToFitness) {
     }
 }
 
+// No number, a fitness below 0 or an infinite one leave the wheel to the others.
+TEST(GeneticAlgorithm, ChoosesParentsAmongTheFitWhateverTheOthersScore) {
+    constexpr double inf = HUGE_VAL;
+    const struct {
+        std::vector<double> Scores;
+        double Ball;
+        int Chosen;
+    } cases[] = {{{NAN, 1, 3}, 0, 1},    {{NAN, 1, 3}, 0.3, 2},    {{-inf, 1, 3}, 0.3, 2},    {{-10, 1, 3}, 0, 1},
+                 {{-10, 1, 3}, 0.99, 2}, {{1, inf, 3, inf}, 0, 1}, {{1, inf, 3, inf}, 0.6, 3}};
+    for (const auto& [scores, ball, chosen] : cases) {
+        Numbered numbered(scores, 0);
+        numbered.Algorithm.CalculateFitness();
+        numbered.Luck.Loaded = {ball};
+        const auto* parent = numbered.Algorithm.ChooseParent();
+        EXPECT_EQ(parent ? parent->Genes()[0] : -1, chosen) << scores[0] << ", " << scores[1] << "; " << ball;
+    }
+}
+
 }  // namespace

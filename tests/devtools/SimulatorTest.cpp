@@ -88,6 +88,43 @@ TEST_F(Simulator, AFileThatCannotBeWrittenIsAFailure) {
     EXPECT_FALSE(Logged("saved!"));
 }
 
+TEST_F(Simulator, ARunWhoseGoldOverflowsIsAFailure) {
+    Game().setCurrentCoin(std::numeric_limits<double>::infinity());
+    Game().endMetaGame();
+    EXPECT_TRUE(Logged("metamaker maxCoin is infinity!"));
+    EXPECT_TRUE(Game().failed);
+}
+
+// Weighing a building tries the towers with more gold, and then puts everything back.
+TEST_F(Simulator, WeighingTheBuildingsLeavesTheRunAsItFoundIt) {
+    const auto goldGain = [] { return Game().objectList->levelOf(MapObjectType::GlobalGoldGain); };
+    while (Game().active && (Game().currentLevel() < 155 || goldGain() == 0)) Step();
+    ASSERT_GT(goldGain(), 0);
+    const auto levels = [] {
+        std::vector<int> levels;
+        for (const auto& tower : Game().towers.list) levels.push_back(tower.level);
+        levels.push_back(Game().currentSlasher->level);
+        return levels;
+    };
+    const double gold = Game().currentCoin(), most = Game().maxCoin, gained = Game().cumulativeGoldonPrestige,
+                 damage = Game().totalDPS;
+    const std::vector<int> built = levels();
+    for (int round = 0; round < 6; ++round)
+        for (auto& building : Game().objectList->objectArray) building.getDPSbonusPerCost();
+    EXPECT_EQ(Game().currentCoin(), gold);
+    EXPECT_EQ(Game().maxCoin, most);
+    EXPECT_EQ(Game().cumulativeGoldonPrestige, gained);
+    EXPECT_EQ(Game().totalDPS, damage);
+    EXPECT_EQ(levels(), built);
+}
+
+TEST_F(Simulator, TheRunEndsAtTheLastWave) {
+    Game().maxLevel = 60;
+    PlayToTheEnd();
+    EXPECT_EQ(Game().maxLevelReached, 60);
+    EXPECT_TRUE(Logged(" level: 60/60 "));
+}
+
 TEST_F(Simulator, TheEnemyTableHasARowForEachWaveButTheLast) {
     Game().maxLevel = 40;
     Game().startEmenyAnalytics();

@@ -26,6 +26,9 @@ constexpr const char* PositivePaths[] = {
     "global:costCoefficient",    "global:enemyLevelCoefficient", "global:prestigeOrbFactorPerWave",
     "wave:waveLevelCoefficient", "wave:hpsMultiplier",           "wave:bossAtanSlowRate",
     "specialEnemy:0:speed",      "specialEnemy:0:perWave",       "priceCalculation:copper:divider"};
+// Stages that a player must be able to reach: the village's, and those that open the store, cards and items.
+constexpr const char* ReachedStagePaths[] = {"map:Prestige:passStage", "limit:storeStage", "limit:globalUpgradeStage",
+                                             "limit:itemStage"};
 
 bool IsPositive(const Json& node) {
     const double value = node.AsDouble().value_or(0);
@@ -84,6 +87,12 @@ const BalanceDocument::Value& BalanceDocument::At(std::string_view group, std::s
     return At({path.data(), path.size()});
 }
 
+int BalanceDocument::LastStage() const {
+    const int wavesPerStage = At("wave:wavePerStage").Int;
+    if (wavesPerStage < 1) return 0;
+    return std::clamp(std::min(At("wave:maxLevel").Int, WaveTableLength - 2), 0, MaxCount) / wavesPerStage;
+}
+
 std::string BalanceDocument::FindFault() const {
     for (const char* path : CountingPaths)
         if (!IsCount(*At(path).Node) || At(path).Int > MaxCount)
@@ -92,6 +101,11 @@ std::string BalanceDocument::FindFault() const {
         return fmt::format("wave:wavePerStage is more than the {} waves a stage that the stage bar shows",
                            MostWavesPerStage);
     if (At("wave:wavePerStage").Int < LeastWavesPerStage) return "wave:wavePerStage leaves no wave before the boss";
+    const int lastStage = LastStage();
+    if (lastStage < 1) return "wave:maxLevel ends the road before the first boss";
+    for (const char* path : ReachedStagePaths)
+        if (At(path).Int > lastStage)
+            return fmt::format("{} is {}, past the end of the road at stage {}", path, At(path).Int, lastStage);
     for (const char* path : PositivePaths)
         if (!IsPositive(*At(path).Node)) return fmt::format("{} is no number above 0", path);
     for (const char* path : {"global:fastForwardFactorHasTime", "global:fastForwardFactorNoTime"})

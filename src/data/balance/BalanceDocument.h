@@ -31,6 +31,12 @@ public:
     // A stage ends with its boss, and the game's first wave never brings one: a stage of one wave would show a boss
     // that doesn't come.
     static constexpr int LeastWavesPerStage = 2;
+    // The per-wave tables hold waves 1 to this less 2.
+    static constexpr int WaveTableLength = 5500;
+
+    // The road ends with the last stage whose waves the tables hold and wave:maxLevel still tells apart; 0 if that
+    // isn't even the first.
+    int LastStage() const;
 
     // What would make the game hang or divide by zero, or what the screen can't show; empty for a usable document.
     std::string FindFault() const;

@@ -177,9 +177,7 @@ void metaManager::initMobileDynamicProgramming() {
 
 void metaManager::initValues() {
     mWavePerStage = getWaveCount();
-    // The tables hold waves 1 to waveArrayLenght - 2, and above wave:maxLevel every wave would be a boss, or none.
-    const int lastHeld = std::min(getIntMeta("wave:maxLevel"), waveArrayLenght - 2);
-    mLastStage = std::max(1, lastHeld / mWavePerStage);
+    mLastStage = std::max(1, mDocument.LastStage());
 }
 
 void metaManager::ClearMeta() {

@@ -18,7 +18,7 @@ class metaManager : public Component {
 public:
     static constexpr std::string_view minMetaVersion = "0.4.9";
     static inline Handle<metaManager> current;
-    static constexpr int waveArrayLenght = 5500;
+    static constexpr int waveArrayLenght = BalanceDocument::WaveTableLength;
     static constexpr const char* CacheKey = "MetaJSON";
     // For a scene without a battle: if anyone listens, the save, cards, waves and stages are set up and this is raised.
     static inline Event<> OnHeadlessGameReady;

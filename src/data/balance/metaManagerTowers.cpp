@@ -40,7 +40,9 @@ double metaManager::getTowerCost(TowerType type, int level, int costReducerLevel
     double growth = getDoubleMeta("global:costCoefficient");
     if (level > getDoubleMeta("tower:upgradeReducerStartLevel"))
         growth += (level - SteepeningOrigin) / SteepeningStretch * getDoubleMeta("tower:upgradeReducerIntensity");
-    return std::floor(Of(type, "cost").Int * reducer * std::pow(growth, level));
+    // However much the building takes off, a price isn't rounded down to nothing.
+    const double price = Of(type, "cost").Int * reducer * std::pow(growth, level);
+    return price > 0 && price < 1 ? 1 : std::floor(price);
 }
 
 double metaManager::getTowerCost(TowerType type, int level) const {

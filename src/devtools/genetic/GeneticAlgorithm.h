@@ -59,9 +59,12 @@ public:
     void CalculateFitness() {
         if (mPopulation.empty()) return;
         mFitnessSum = 0;
+        mInfinitelyFit = 0;
         const DNA<T>* best = &mPopulation.front();
         for (int index = 0; DNA<T> & member : mPopulation) {
-            mFitnessSum += member.CalculateFitness(index++);
+            member.CalculateFitness(index++);
+            mInfinitelyFit += IsInfinitelyFit(member);
+            mFitnessSum += Share(member);
             if (CompareDNA(member, *best) < 0) best = &member;
         }
         mBestFitness = best->Fitness;
@@ -70,10 +73,11 @@ public:
 
     // A roulette wheel; none if no member has any fitness.
     const DNA<T>* ChooseParent() const {
-        double ball = mRandom->NextDouble() * mFitnessSum;
+        double ball = mRandom->NextDouble() * (mInfinitelyFit > 0 ? mInfinitelyFit : mFitnessSum);
         for (const DNA<T>& member : mPopulation) {
-            if (ball < member.Fitness) return &member;
-            ball -= member.Fitness;
+            const double share = mInfinitelyFit > 0 ? IsInfinitelyFit(member) : Share(member);
+            if (ball < share) return &member;
+            ball -= share;
         }
         return nullptr;
     }
@@ -89,6 +93,12 @@ public:
     float MutationRate;
 
 private:
+    // A fitness that is no number or not above 0 has no share of the wheel; infinite ones, if any, share all of it.
+    static bool IsInfinitelyFit(const DNA<T>& member) { return member.Fitness == HUGE_VAL; }
+    static double Share(const DNA<T>& member) {
+        return member.Fitness > 0 && std::isfinite(member.Fitness) ? member.Fitness : 0;
+    }
+
     DNA<T> RandomMember() const { return {mDnaSize, *mRandom, mGetRandomGene, mFitnessFunction}; }
 
     DNA<T> Breed() const {
@@ -103,6 +113,7 @@ private:
     std::vector<DNA<T>> mPopulation, mNewPopulation;
     int mGeneration = 1;
     double mBestFitness = 0, mFitnessSum = 0;
+    int mInfinitelyFit = 0;
     std::vector<T> mBestGenes;
     RandomSource* mRandom;
     typename DNA<T>::GeneMaker mGetRandomGene;

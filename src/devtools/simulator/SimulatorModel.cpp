@@ -54,16 +54,20 @@ double Falling(MapObjectType type, int level) {
     return Meta().getMapObjectGlobalMetaMultiplier(type, MetaMapObjectInfluceType::Decreaser, level);
 }
 
-// The damage that the towers would reach with that much gold.
+// The damage that the towers would reach with that much gold. It is only a thought: the run is left as it was.
 double DamageWithGold(double gold) {
     metaMaker& game = Game();
     const auto towers = game.towers.list;
     const int slasherLevel = game.currentSlasher ? game.currentSlasher->level : 0;
-    const double held = game.currentCoin();
+    const double held = game.currentCoin(), most = game.maxCoin, gained = game.cumulativeGoldonPrestige,
+                 dps = game.totalDPS;
     game.setCurrentCoin(gold);
     game.checkIngameUpgrades();
     const double damage = game.calculateTotalDPS();
     game.restoreCoin(held);
+    game.maxCoin = most;
+    game.cumulativeGoldonPrestige = gained;
+    game.totalDPS = dps;
     game.towers.list = towers;
     if (game.currentSlasher) game.currentSlasher->level = slasherLevel;
     return damage;

@@ -119,7 +119,7 @@ struct metaObject {
     metaObject(const std::string& key, const Engine::Json& entry);
     double getUpgradeCost() const;
     void upgrade();
-    // Its trials leave their marks on the most gold held, the gold gained and the stored damage.
+    // What a level more would add to the damage, per orb. Its trials of more gold leave the run as they found it.
     double getDPSbonusPerCost();
 
     MapObjectType type;

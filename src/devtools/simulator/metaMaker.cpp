@@ -199,8 +199,8 @@ void metaMaker::startNewSession() {
 void metaMaker::playNextWave() {
     playNextWaveFlag = false;
     runWaveStartChecks();
+    if (_currentLevel >= maxLevel) return logState("endGame");
     setCurrentLevel(_currentLevel + 1);
-    if (_currentLevel > maxLevel) return logState("endGame");
 
     const waveMeta wave = waveGenerator::current->generateWave(_currentLevel);
     const auto seconds = settleWave(healthPerSecond(wave), wave.gold);
@@ -346,7 +346,7 @@ void metaMaker::goOffline() {
     Meta().calculateOfflineMeta(_currentLevel, minutes, 0, 0, 0, objectList->levelOf(MapObjectType::EnemyHealthReducer),
                                 calculateTotalDPS(), gold, waves);
     addCoin(gold);
-    setCurrentLevel(_currentLevel + waves);
+    setCurrentLevel(std::min(_currentLevel + waves, maxLevel));
     totalTime += minutes * 60;
     freeChestCounter += minutes * 60;
     logState("goOffline");
@@ -382,7 +382,11 @@ void metaMaker::openChest(ChestType cType, const std::string& description, int w
 }
 
 void metaMaker::endMetaGame() {
-    if (std::isinf(maxCoin)) Log::Error("metamaker maxCoin is infinity!");
+    // Past that, every comparison of gold is meaningless, and so is the run.
+    if (std::isinf(maxCoin)) {
+        Log::Error("metamaker maxCoin is infinity!");
+        failed = true;
+    }
     active = false;
     csvSaved = true;
     if (fitGame) return;
