@@ -35,6 +35,7 @@ TEST_F(Stages, WonWavesLeadToTheBossAndOnToTheNextStage) {
 TEST_F(Stages, TheLastStageBeginsAgainAfterItsBossAndNoJumpLeadsPastIt) {
     Tune("wave:maxLevel", "23");
     Tune("map:Prestige:passStage", "4");
+    Tune("global:minPrestigeStage", "4");
     StartRules();
     StageController& stages = *StageController::Instance;
     std::string heard;

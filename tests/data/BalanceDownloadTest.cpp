@@ -117,6 +117,8 @@ TEST_F(BalanceSource, AnOldOrUnusableCacheIsReplaced) {
                  {"limit:globalUpgradeStage", "101", true},
                  {"limit:itemStage", "100", false},
                  {"limit:itemStage", "101", true},
+                 {"global:minPrestigeStage", "100", false},
+                 {"global:minPrestigeStage", "101", true},
                  {"wave:maxTime", "10.5", true},
                  {"tower:rankPerLevel", "0", true},
                  {"tower:rankPerlevelFactor", "-1", true},

@@ -138,6 +138,7 @@ TEST_F(Formulas, PastTheEndOfTheRoadAWaveReadsAsTheLast) {
 TEST_F(Formulas, EstimatesStopAtTheEndOfTheRoad) {
     Tune("wave:maxLevel", "20");
     Tune("map:Prestige:passStage", "4");
+    Tune("global:minPrestigeStage", "4");
     StartRules();
     const double gold18 = 13'107'200, gold19 = 26'214'400, gold20 = 52'428'800;
     const struct {

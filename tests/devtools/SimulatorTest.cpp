@@ -88,11 +88,18 @@ TEST_F(Simulator, AFileThatCannotBeWrittenIsAFailure) {
     EXPECT_FALSE(Logged("saved!"));
 }
 
-TEST_F(Simulator, ARunWhoseGoldOverflowsIsAFailure) {
-    Game().setCurrentCoin(std::numeric_limits<double>::infinity());
-    Game().endMetaGame();
-    EXPECT_TRUE(Logged("metamaker maxCoin is infinity!"));
-    EXPECT_TRUE(Game().failed);
+TEST_F(Simulator, ARunWhoseGoldOrOrbsOverflowIsAFailure) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[] { Game().setCurrentCoin(inf); }, "metamaker maxCoin is infinity!"},
+        {[] { Game().setPrestigeOrb(inf); }, "metamaker prestigeOrb is infinity!"}};
+    for (const auto& [overflow, said] : cases) {
+        Game().startMetaGame();
+        overflow();
+        Game().endMetaGame();
+        EXPECT_TRUE(Logged(said)) << said;
+        EXPECT_TRUE(Game().failed) << said;
+    }
 }
 
 // Weighing a building tries the towers with more gold, and then puts everything back.

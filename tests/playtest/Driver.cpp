@@ -12,6 +12,7 @@
 #include "platform/desktop/SdlWindow.h"
 #include "playtest/FullDisk.h"
 #include "playtest/LossyBackend.h"
+#include "services/backend/Protocol.h"
 
 namespace Playtest {
 namespace {
@@ -50,7 +51,24 @@ private:
             if (!Real && Line.mClock.Elapsed < LeavesAt) return false;
             if (!Real) Real = Line.CurlHttp::Send(Request);
             for (int milliseconds = 0; milliseconds < 16 && !Real->Poll(); ++milliseconds) usleep(1000);
-            return Real->Poll();
+            if (!Real->Poll()) return false;
+            if (Driver::PrintsWire && !Printed) Print();
+            return true;
+        }
+        void Print() {
+            Printed = true;
+            std::string ticket;
+            for (const auto& [name, value] : Request.Headers)
+                if (name == Services::Protocol::TicketHeader) ticket = value;
+            const auto parsed = [](const std::string& text) { return Json::Parse(text).value_or(Json(text)); };
+            const Json wire = Json::Object()
+                                  .Set("operation", Request.Url.substr(Request.Url.rfind('/') + 1))
+                                  .Set("ticket", ticket)
+                                  .Set("body", parsed(Request.Body))
+                                  .Set("lost", LosesAnswer)
+                                  .Set("answer", parsed(Real->Body()));
+            fmt::print("wire {}\n", wire.Dump());
+            std::fflush(stdout);
         }
         std::string Error() const override { return LosesAnswer ? "Timeout was reached" : Real->Error(); }
         int Status() const override { return Real->Status(); }
@@ -58,7 +76,7 @@ private:
 
         PatientHttp& Line;
         Platform::HttpRequest Request;
-        bool LosesAnswer = false;
+        bool LosesAnswer = false, Printed = false;
         double LeavesAt = 0;
         std::unique_ptr<HttpTransfer> Real;
     };

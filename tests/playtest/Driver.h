@@ -81,6 +81,8 @@ public:
         double HoldSeconds = 0;
     };
     static inline std::vector<LineFault> LineFaults;
+    // Each answer from a backend server, or its loss, is printed for a program that reads the output.
+    static inline bool PrintsWire = false;
 
     int Line = 0;
     // How far the wall clock runs ahead of the true date (behind, if below 0), as a player who sets the system clock

@@ -26,9 +26,10 @@ constexpr const char* PositivePaths[] = {
     "global:costCoefficient",    "global:enemyLevelCoefficient", "global:prestigeOrbFactorPerWave",
     "wave:waveLevelCoefficient", "wave:hpsMultiplier",           "wave:bossAtanSlowRate",
     "specialEnemy:0:speed",      "specialEnemy:0:perWave",       "priceCalculation:copper:divider"};
-// Stages that a player must be able to reach: the village's, and those that open the store, cards and items.
-constexpr const char* ReachedStagePaths[] = {"map:Prestige:passStage", "limit:storeStage", "limit:globalUpgradeStage",
-                                             "limit:itemStage"};
+// Stages that a player must be able to reach: the village's, the first prestige's, and those that open the store,
+// cards and items.
+constexpr const char* ReachedStagePaths[] = {"map:Prestige:passStage", "global:minPrestigeStage", "limit:storeStage",
+                                             "limit:globalUpgradeStage", "limit:itemStage"};
 
 bool IsPositive(const Json& node) {
     const double value = node.AsDouble().value_or(0);

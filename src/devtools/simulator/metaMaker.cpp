@@ -382,9 +382,14 @@ void metaMaker::openChest(ChestType cType, const std::string& description, int w
 }
 
 void metaMaker::endMetaGame() {
-    // Past that, every comparison of gold is meaningless, and so is the run.
+    // Past that, every comparison of gold or orbs is meaningless, and so is the run. Spending infinite orbs may leave
+    // no number at all.
     if (std::isinf(maxCoin)) {
         Log::Error("metamaker maxCoin is infinity!");
+        failed = true;
+    }
+    if (!std::isfinite(_prestigeOrb)) {
+        Log::Error("metamaker prestigeOrb is infinity!");
         failed = true;
     }
     active = false;

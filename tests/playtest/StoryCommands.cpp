@@ -1,0 +1,81 @@
+// Lines for a program that plays many stories and checks them: they print facts on the standard output, one line
+// each, that such a program reads.
+#include "data/CurrencyManager.h"
+#include "data/balance/metaManager.h"
+#include "data/save/SaveLoadManager.h"
+#include "data/time/TimeManager.h"
+#include "engine/data/EnumNames.h"
+#include "online/purchases/Purchaser.h"
+#include "platform/Backend.h"
+#include "platform/Registry.h"
+#include "playtest/Command.h"
+#include "progression/items/ItemManager.h"
+
+namespace Playtest {
+namespace {
+
+using namespace VarnikTowerDefence;
+using Engine::Json;
+
+// facts: prints `facts {...}`: the wallet and its queued changes, the backend's ticket in use, the copies and items
+// held, the purchases that the save holds granted, the stage, the cloud flag, each timer's seconds left beside its
+// period, the true date and the wall clock's lead, in seconds, and whether "Welcome back!" and the cloud copy's
+// question are shown, as one JSON object.
+const Command Facts("facts", [](Driver& driver, const Words&) {
+    using Platform::TicksPerSecond;
+    const SaveData& save = *SaveLoadManager::Instance->SaveData();
+    int held = 0;
+    for (const CardData& card : save.Cards) held += card.Amount;
+    for (const ItemData& item : save.Items) held += item.Amount + item.PreAmount;
+    Json granted = Json::Array();
+    for (const std::string& id : Purchaser::Instance->GrantedIds()) granted.Push(id);
+    Json timers = Json::Array();
+    const auto timer = [&](const std::string& name, int left, int period) {
+        timers.Push(Json::Object().Set("name", name).Set("left", left).Set("period", period));
+    };
+    for (const TimedJobData& job : save.TimedJobs)
+        if (const TimedJob* running = TimeManager::Instance->GetTimedJob(job.JobType))
+            timer(Engine::NameOf(job.JobType), running->GetRemainingSeconds(), running->TimerSeconds());
+    for (ItemInfo* item : ItemManager::Instance->GetItems(ItemDurationType::Periodic))
+        if (item->EpochTime != 0)
+            timer(item->BaseItem->ID, ItemManager::Instance->GetRemainingTime(item->BaseItem->ItemT),
+                  metaManager::current->getItemTimeDuration(item->BaseItem->ItemT));
+    timer("GemVideo", TimeManager::CalculateRemainingSeconds(save.RewardedGemVideo.WatchVideoEpochTime),
+          metaManager::current->getEarnGemWatchResetMinutes() * 60);
+    const Json facts = Json::Object()
+                           .Set("gems", CurrencyManager::Instance->Gem())
+                           .Set("copper", CurrencyManager::Instance->Copper())
+                           .Set("queuedGems", save.OfflineCurrency.GemAmount)
+                           .Set("queuedCopper", save.OfflineCurrency.CopperAmount)
+                           .Set("ticket", Platform::Get<Platform::Backend>().Ticket())
+                           .Set("held", held)
+                           .Set("granted", granted)
+                           .Set("stage", save.StageDat.StageIndex)
+                           .Set("cloudFlag", save.LoadCloudSave)
+                           .Set("timers", timers)
+                           .Set("now", static_cast<double>(driver.WallClock() - driver.Lead) / TicksPerSecond)
+                           .Set("lead", static_cast<double>(driver.Lead) / TicksPerSecond)
+                           .Set("welcome", Driver::Sees("Welcome back!"))
+                           .Set("offered", Driver::Sees("Cloud Save"));
+    fmt::print("facts {}\n", facts.Dump());
+    std::fflush(stdout);
+});
+
+// reveal: taps an open chest until all of it is shown, and collects it; nothing if no chest is open.
+const Command Reveal("reveal", [](Driver& driver, const Words&) {
+    for (int taps = 0; Driver::Sees("Tap for more!") && !Driver::Locate("@CollectChest"); ++taps) {
+        if (taps > 60) throw Failure("the chest can't be collected");
+        driver.Tap(driver.Find("0.5,0.5"));
+        driver.Wait(0.5);
+    }
+    if (const auto collect = Driver::Locate("@CollectChest")) driver.Tap(*collect);
+    driver.Wait(3);
+});
+
+// wire: from here on in this process, prints `wire {...}` for each answer from a backend server, or its loss: the
+// operation, the ticket it was sent with, its body and the answer's.
+const Command Wire(
+    "wire", [](Driver&, const Words&) { Driver::PrintsWire = true; }, Command::Needs::Nothing);
+
+}  // namespace
+}  // namespace Playtest
