@@ -15,7 +15,7 @@ struct StoreProduct {
 // A purchase that has been paid for. The store offers it again, at every start, until the game confirms it.
 struct StorePurchase {
     std::string Id, ProductId;
-    // Paid for on another device of the account, and on its way there: this one neither grants nor sells it meanwhile.
+    // Paid for on another device of the account, and on its way there.
     bool Elsewhere = false;
 };
 
