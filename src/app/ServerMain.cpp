@@ -1,6 +1,7 @@
 // Serves the backend and the balance document to games whose settings point at it.
 #include <fmt/format.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -33,6 +34,9 @@ void Serve(const std::vector<std::string>& words) {
         files.rlim_cur = files.rlim_max;
         setrlimit(RLIMIT_NOFILE, &files);
     }
+
+    // A large answer goes back to the system once it is sent, or each worker's heap would stay at its largest.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
 
     // Blocked before any thread starts, so that only this one takes them.
     sigset_t stops;

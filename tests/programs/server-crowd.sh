@@ -1,5 +1,6 @@
-# Beside 100 clients that send their requests a byte every 3 s and 3,000 that connect and say nothing, a player still
-# logs in and changes a balance at once, and again once the slow ones have been cut off and come back.
+# A player still logs in and changes a balance at once beside others that are slow, silent or greedy: 100 clients that
+# send their requests a byte every 3 s and 3,000 that connect and say nothing, also once the slow ones have been cut
+# off and come back; then one address that leaves large answers untaken, and one that trickles long bodies.
 . "$(dirname "$0")/server.bash" "$1"
 trap 'kill $server ${crowd:-} 2>/dev/null; rm -rf "$work"' EXIT
 # The crowd holds a few thousand sockets, and the server takes all the files it may have.
@@ -67,3 +68,144 @@ sleep 12
 play second
 kill -0 $crowd
 timed getBalances '{}' | grep -qF '"GM":10,'
+kill $crowd
+wait $crowd 2>/dev/null || true
+crowd=
+
+# The server's memory now and at its highest, in MB.
+memory() { awk '/^Vm(RSS|HWM)/ { printf "%s %d MB  ", $1, $2 / 1024 } END { print "" }' /proc/$server/status; }
+
+# One address stores 8 MB in its own account, asks for it on 52 connections that never take their answers, and holds
+# a few large requests half sent; another still plays, and the server's memory stays within bounds.
+echo "before the hoarder: $(memory)" >&2
+python3 - "$port" >"$work/hoarder" 2>&1 <<'END' &
+import json, socket, sys, time
+
+port = int(sys.argv[1])
+source = "127.0.0.30"
+
+def connect():
+    line = socket.socket()
+    line.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+    line.bind((source, 0))
+    line.settimeout(5)
+    line.connect(("127.0.0.1", port))
+    return line
+
+def request(operation, body, ticket=""):
+    body = json.dumps(body).encode()
+    return (f"POST /api/{operation} HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+            f"X-Session-Ticket: {ticket}\r\nContent-Length: {len(body)}\r\nConnection: close\r\n\r\n").encode() + body
+
+def ask(operation, body, ticket=""):
+    line = connect()
+    line.sendall(request(operation, body, ticket))
+    answer = b""
+    while chunk := line.recv(1 << 16):
+        answer += chunk
+    line.close()
+    return json.loads(answer.split(b"\r\n\r\n", 1)[1])
+
+def closed(line):
+    try:
+        return line.recv(1) == b""
+    except BlockingIOError:
+        return False
+    except OSError:
+        return True
+
+ticket = ask("loginWithDevice", {"kind": "custom", "deviceId": "hoarder"})["data"]["ticket"]
+for key in range(16):
+    ask("writeUserData", {"values": {f"k{key}": "x" * 500_000}}, ticket)
+
+# Answers that are never taken, then half-sent requests that take up whatever room is left, to the last few bytes.
+held = []
+while True:
+    for line in held:
+        line.close()
+    held = []
+    for _ in range(52):
+        line = connect()
+        line.sendall(request("readUserData", {}, ticket))
+        held.append(line)
+    started = time.time()
+    time.sleep(2)
+    size = 400_000
+    while size >= 16 and len(held) < 250:
+        line = connect()
+        try:
+            line.sendall(b"POST /api/writeUserData HTTP/1.1\r\nHost: x\r\nContent-Length: 524000\r\n\r\n" + b"y" * size)
+        except OSError:
+            pass
+        line.setblocking(False)
+        time.sleep(0.05)
+        if closed(line):
+            line.close()
+            size //= 4
+        else:
+            held.append(line)
+    print("ready", len(held), flush=True)
+    time.sleep(max(0, started + 10 - time.time()))
+END
+crowd=$!
+for _ in $(seq 600); do grep -qs ready "$work/hoarder" && break; sleep 0.05; done
+grep -q ready "$work/hoarder"
+sleep 2
+play hoarded
+sleep 3
+play hoarded-again
+echo "beside the hoarder: $(memory)" >&2
+# The sanitizers keep freed memory a while.
+grep -qs 'PLOMWICK_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" || awk '/^VmHWM/ { exit !($2 < 200 * 1024) }' /proc/$server/status
+kill $crowd
+wait $crowd 2>/dev/null || true
+crowd=
+
+# The server's processor time over the next SECONDS, in cores.
+busy() {
+    local before after
+    before=$(awk '{ print $14 + $15 }' /proc/$server/stat)
+    sleep "$1"
+    after=$(awk '{ print $14 + $15 }' /proc/$server/stat)
+    echo "$before $after $(getconf CLK_TCK) $1" | awk '{ printf "%.2f\n", ($2 - $1) / $3 / $4 }'
+}
+# Until the hoarder's last requests are answered.
+for _ in $(seq 30); do awk -v load="$(busy 0.5)" 'BEGIN { exit !(load < 0.1) }' && break; done
+
+# One address trickles long chunked bodies a byte at a time: the server keeps to its work, and another still plays.
+python3 - "$port" >"$work/trickler" 2>&1 <<'END' &
+import socket, sys, time
+
+port = int(sys.argv[1])
+head = b"POST /api/addCurrency HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n"
+chunk = b"1\r\n \r\n"
+
+def connect():
+    line = socket.socket()
+    line.bind(("127.0.0.40", 0))
+    line.settimeout(5)
+    line.connect(("127.0.0.1", port))
+    line.sendall(head + chunk * 150_000)
+    line.setblocking(False)
+    return line
+
+lines = [connect() for _ in range(20)]
+print("ready", flush=True)
+for sent in range(1_000_000):
+    for n, line in enumerate(lines):
+        try:
+            line.send(chunk[sent % len(chunk):][:1])
+        except OSError:
+            line.close()
+            lines[n] = connect()
+    time.sleep(0.01)
+END
+crowd=$!
+for _ in $(seq 600); do grep -qs ready "$work/trickler" && break; sleep 0.05; done
+grep -q ready "$work/trickler"
+sleep 1
+load=$(busy 3)
+echo "beside the trickler the server used $load of a core" >&2
+play trickled
+kill -0 $crowd
+awk -v load="$load" 'BEGIN { exit !(load < 0.5) }'

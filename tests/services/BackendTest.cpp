@@ -140,6 +140,43 @@ TEST_F(Backend, AChangeIdIsKnownBeyondManyNewerOnesForAWhile) {
     EXPECT_EQ(BalancesOf(ticket), R"({"GM":300500,"KC":1501503})");
 }
 
+// Tickets and change ids age with the server's running time: its wall clock set ahead or behind for a while, or
+// behind when it starts, neither forgets a change nor ends a ticket early.
+TEST_F(Backend, AWallClockSetWrongShortensNeitherATicketNorAChangeIdsLife) {
+    std::int64_t running = 0;
+    const auto start = [&] {
+        mStore.emplace(
+            mFolder.Path / "backend.db", [this] { return mNow; }, [&] { return running; });
+    };
+    start();
+    std::string ticket = TicketOf("anna");
+    const auto add = [&](const std::string& id) {
+        Call("addCurrency", ticket, fmt::format(R"({{"changeId":"{}","code":"GM","amount":1}})", id));
+    };
+    add("early");
+    for (int index = 0; index < 1000; ++index) add(std::to_string(index));
+    // Another player's change while the clock is ahead.
+    mNow += 91 * 86'400;
+    Call("addCurrency", TicketOf("bert"), R"({"changeId":"ahead","code":"GM","amount":1})");
+    mNow -= 91 * 86'400;
+    add("early");
+    EXPECT_EQ(BalancesOf(ticket), R"({"GM":1001,"KC":0})");
+
+    mNow -= 30 * 86'400;
+    const std::string behind = TicketOf("anna");
+    start();
+    const std::string behindAtStart = TicketOf("anna");
+    mNow += 30 * 86'400;
+    for (const std::string& each : {behind, behindAtStart}) EXPECT_EQ(CodeOf(Call("getBalances", each)), 0);
+    running += 15 * 86'400;
+    EXPECT_EQ(CodeOf(Call("getBalances", behind)), 1100);
+    running += 80 * 86'400;
+    ticket = TicketOf("anna");
+    add("later");
+    add("early");
+    EXPECT_EQ(BalancesOf(ticket), R"({"GM":1003,"KC":0})");
+}
+
 // A database from before purchases were kept takes them, and an older game's purchases aren't kept for it.
 TEST_F(Backend, APurchaseIsCreditedOnceAndListedUntilItIsConfirmed) {
     const std::string ticket = TicketOf("anna");
@@ -207,6 +244,7 @@ TEST_F(Backend, ABadRequestIsRefusedAndChangesNothing) {
         {"addCurrency", R"({"changeId":"a","code":"XX","amount":5})"},
         {"addCurrency", R"({"code":"GM","amount":5})"},
         {"creditPurchase", R"({"changeId":"a","itemId":"everything"})"},
+        {"creditPurchase", "{\"changeId\":\"a\xff\",\"itemId\":\"100gem\",\"keepPending\":true}"},
         {"writeUserData", R"({"values":{"first":"fine","second":7}})"},
         {"writeUserData", R"({"values":{"big":")" + std::string(600'000, 'x') + "\"}}"},
         {"writeUserData", "{\"values\":{\"\xff\":\"x\"}}"},

@@ -32,6 +32,12 @@ bool Echo(httplib::Stream& stream, bool last) {
     return !last;
 }
 
+std::vector<std::string> Pieces(std::string_view bytes, std::size_t size) {
+    std::vector<std::string> pieces;
+    for (std::size_t at = 0; at < bytes.size(); at += size) pieces.emplace_back(bytes.substr(at, size));
+    return pieces;
+}
+
 std::string Echoed(std::string_view request) {
     return fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}", request.size(), request);
 }
@@ -115,6 +121,7 @@ TEST(ConnectionLoop, HandsOverEachRequestWholeHoweverItArrives) {
          Echoed("POST /e HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n" + get),
          true},
         {{"GET /f HTTP/1.1\r\n" + std::string(150, 'h')}, Echoed("GET /f HTTP/1.1\r\n" + std::string(150, 'h')), true},
+        {Pieces(chunked + get, 5), Echoed(chunked) + Echoed(get), false},
     };
     for (const auto& [pieces, answers, closes] : cases) {
         Client client(served.Port);
@@ -175,7 +182,9 @@ TEST(ConnectionLoop, HoldsNoWorkerForASlowClientAndCutsItOffInTime) {
     EXPECT_TRUE(stuck.Closed);
 }
 
-TEST(ConnectionLoop, ANewcomerTakesTheLongestWaitingPlaceOrIsRefused) {
+// Of its own address, which may have only so many, it takes a waiting one's place; when all places are taken, the
+// place of the quietest of the address that has most, even one that has begun a request.
+TEST(ConnectionLoop, ANewcomerTakesTheQuietestPlaceOrIsRefused) {
     const Served served({.Connections = 5, .ConnectionsEach = 3});
     const std::string get = "GET /a HTTP/1.1\r\n\r\n";
     const auto answered = [&](Client& client) {
@@ -196,15 +205,20 @@ TEST(ConnectionLoop, ANewcomerTakesTheLongestWaitingPlaceOrIsRefused) {
     refused.Receive(500ms);
     EXPECT_TRUE(refused.Closed);
 
-    // Two more from elsewhere fill all five places; a sixth takes the older one's place.
+    // Two more from elsewhere fill all five places; a sixth takes the place of the first that began a request.
     Client older(served.Port, "127.0.0.3"), newer(served.Port, "127.0.0.3");
     std::this_thread::sleep_for(20ms);
     Client sixth(served.Port, "127.0.0.4");
-    older.Receive(500ms);
-    EXPECT_TRUE(older.Closed);
+    first[1]->Receive(500ms);
+    EXPECT_TRUE(first[1]->Closed);
     EXPECT_TRUE(answered(sixth));
+    EXPECT_TRUE(answered(older));
     EXPECT_TRUE(answered(newer));
-    for (int index = 1; index < 4; ++index) {
+    // An address that has as many as any other makes no room for itself.
+    Client third(served.Port, "127.0.0.3");
+    third.Receive(500ms);
+    EXPECT_TRUE(third.Closed);
+    for (int index = 2; index < 4; ++index) {
         first[index]->Send("TP/1.1\r\n\r\n");
         EXPECT_FALSE(first[index]->Receive(1s, 40).empty());
     }

@@ -38,7 +38,12 @@ BackendServer::BackendServer(const std::string& host, int port, const std::files
         throw std::runtime_error("Can't make the folder " + folder.string());
     const auto balance = Platform::Resources::ReadText("MetaData/meta.json");
     if (!balance) throw std::runtime_error("Can't read " + Platform::Resources::Locate("MetaData/meta.json"));
-    mStore = std::make_unique<BackendStore>(folder / "backend.db", [] { return std::time(nullptr); });
+    mStore = std::make_unique<BackendStore>(
+        folder / "backend.db", [] { return std::time(nullptr); },
+        [] {
+            return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        });
 
     const ConnectionLoop::Limits limits{.BodyBytes = Protocol::MaxRequestBytes};
     auto http = std::make_unique<RoutingServer>();

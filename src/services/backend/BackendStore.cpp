@@ -132,15 +132,28 @@ void KeepNewest(Platform::Database& database, const char* table, const std::stri
 
 }  // namespace
 
-BackendStore::BackendStore(const std::filesystem::path& file, std::function<std::int64_t()> now)
+BackendStore::BackendStore(const std::filesystem::path& file, std::function<std::int64_t()> now,
+                           std::function<std::int64_t()> running)
     : mDatabase(Platform::Database::OpenOrSetAside(file,
                                                    [](Platform::Database& database) {
                                                        database.Transact([&] {
                                                            for (const char* statement : Schema) database.Run(statement);
                                                        });
                                                    })),
-      mNow(std::move(now)) {
+      mNow(std::move(now)),
+      mRunning(running ? std::move(running) : mNow) {
     Catalogue::Shipped();
+    const auto latest = mDatabase.Run(
+        "SELECT MAX(COALESCE((SELECT MAX(since) FROM older_changes), 0), COALESCE((SELECT MAX(expires) FROM tickets), "
+        "0) - ?)",
+        {TicketSeconds});
+    mStartedAt = std::max<std::int64_t>(mNow(), Json(latest.at(0).at(0)).AsInt().value_or(0));
+    mRunningAtStart = mRunning();
+}
+
+std::int64_t BackendStore::Now() {
+    mLatest = std::max(mLatest, mStartedAt + mRunning() - mRunningAtStart);
+    return mLatest;
 }
 
 Protocol::Answer BackendStore::Handle(const std::string& operation, const std::string& ticket, std::string_view body) {
@@ -149,17 +162,18 @@ Protocol::Answer BackendStore::Handle(const std::string& operation, const std::s
     const auto request = Json::Parse(body);
     if (!request || !request->IsObject())
         return Protocol::Refusal(Error::InvalidParams, "the request must be a JSON object");
-    const std::scoped_lock lock(mMutex);
+    Json data;
     try {
-        Json data;
+        const std::scoped_lock lock(mMutex);
         mDatabase.Transact([&] { data = Dispatch(operation, ticket, *request); });
-        return Protocol::Success(std::move(data));
     } catch (const Refused& refused) {
         return Protocol::Refusal(refused.Code, refused.Message);
     } catch (const Platform::DatabaseError& error) {
         Platform::Log::Error(std::string("ERROR: the backend's database failed: ") + error.what());
         return Protocol::Refusal(Error::ServiceUnavailable, "the backend can't reach its data");
     }
+    // Written out beside others' requests: a large answer holds up no one.
+    return Protocol::Success(std::move(data));
 }
 
 Json BackendStore::Dispatch(const std::string& operation, const std::string& ticket, const Json& request) {
@@ -192,7 +206,7 @@ Json BackendStore::Dispatch(const std::string& operation, const std::string& tic
 std::string BackendStore::PlayerOf(const std::string& ticket) {
     if (ticket.empty()) throw Refused{Error::NotAuthenticated, "log in first"};
     const auto rows = mDatabase.Run("SELECT player FROM tickets WHERE hash = ? AND expires > ?",
-                                    {Protocol::Hash("ticket", ticket), mNow()});
+                                    {Protocol::Hash("ticket", ticket), Now()});
     if (rows.empty()) throw Refused{Error::InvalidSessionTicket, "the ticket is unknown or has expired"};
     return rows[0][0];
 }
@@ -205,7 +219,7 @@ std::optional<std::string> BackendStore::OwnerOf(const std::string& identityHash
 Json BackendStore::LogIn(const std::string& player) {
     const std::string ticket = Platform::Files::NewSecret();
     mDatabase.Run("INSERT INTO tickets VALUES(?, ?, ?)",
-                  {Protocol::Hash("ticket", ticket), player, mNow() + TicketSeconds});
+                  {Protocol::Hash("ticket", ticket), player, Now() + TicketSeconds});
     KeepNewest(mDatabase, "tickets", player, KeptTickets);
     Json devices = Json::Array();
     for (const auto& row : mDatabase.Run("SELECT hash FROM identities WHERE player = ? AND kind != 'social'", {player}))
@@ -284,9 +298,9 @@ bool BackendStore::ChangeBalances(const std::string& player, const std::string& 
     mDatabase.Run(
         "INSERT OR IGNORE INTO older_changes SELECT player, id, ?3 FROM changes WHERE player = ?1 AND rowid <= "
         "(SELECT rowid FROM changes WHERE player = ?1 ORDER BY rowid DESC LIMIT 1 OFFSET ?2)",
-        {player, KeptChangeIds, mNow()});
+        {player, KeptChangeIds, Now()});
     KeepNewest(mDatabase, "changes", player, KeptChangeIds);
-    mDatabase.Run("DELETE FROM older_changes WHERE since < ?", {mNow() - KeptChangeSeconds});
+    mDatabase.Run("DELETE FROM older_changes WHERE since < ?", {Now() - KeptChangeSeconds});
     const Json before = GetBalances(player);
     for (const auto& [code, change] : changes) {
         const std::int64_t amount = Engine::SaturatingAdd(before["balances"][code].AsInt().value_or(0), change);
@@ -299,6 +313,8 @@ bool BackendStore::ChangeBalances(const std::string& player, const std::string& 
 // A game that doesn't ask to keep its purchases pending would never confirm them, and has granted them already.
 void BackendStore::CreditPurchase(const std::string& player, const Json& request) {
     const std::string& id = Word(request, "changeId");
+    // It is listed back to the game as it is.
+    Require(IsUtf8(id), "\"changeId\" must be a text");
     const Platform::Balances currencies = PurchasedCurrencies(request);
     if (!mDatabase.Run("SELECT 1 FROM purchases WHERE player = ? AND id = ?", {player, id}).empty()) return;
     const bool keepsPending = request["keepPending"].AsBool().value_or(false);

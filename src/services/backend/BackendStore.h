@@ -11,8 +11,11 @@ namespace Services {
 // a player with their own account's balances and data, and with nothing else.
 class BackendStore {
 public:
-    // `now` gives seconds since 1970.
-    BackendStore(const std::filesystem::path& file, std::function<std::int64_t()> now);
+    // `now` gives seconds since 1970, and `running` seconds on a clock that only moves forward, at the pace of real
+    // time. Tickets and change ids age by the second alone, so that a wall clock set ahead or behind for a while
+    // shortens neither; without it the wall clock serves for both.
+    BackendStore(const std::filesystem::path& file, std::function<std::int64_t()> now,
+                 std::function<std::int64_t()> running = {});
 
     // Safe from any thread. A refused request changes nothing, and one that succeeded is on the disk.
     Protocol::Answer Handle(const std::string& operation, const std::string& ticket, std::string_view body);
@@ -38,10 +41,14 @@ private:
     Json ReadUserData(const std::string& player);
     Json GetBalances(const std::string& player);
     Json WriteEvent(const std::string& player, const Json& request);
+    // Seconds since 1970 as the store counts them: from the latest time its data holds, or the wall clock's if that is
+    // later, at the start, and then by the running clock.
+    std::int64_t Now();
 
     std::mutex mMutex;
     Platform::Database mDatabase;
-    std::function<std::int64_t()> mNow;
+    std::function<std::int64_t()> mNow, mRunning;
+    std::int64_t mStartedAt = 0, mRunningAtStart = 0, mLatest = 0;
 };
 
 }  // namespace Services

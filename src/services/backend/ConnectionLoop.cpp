@@ -12,6 +12,7 @@
 #include <charconv>
 #include <list>
 #include <mutex>
+#include <set>
 #include <unordered_map>
 
 namespace Services {
@@ -60,70 +61,107 @@ struct Frame {
     bool WaitsToContinue = false;
 };
 
+// Finds the frame of a connection's next request as its bytes arrive. Each read goes on where the last one stopped, so
+// a request sent a byte at a time is still scanned only once.
 Frame Cut(std::size_t length) {
     return {.Length = length, .Whole = true, .Cut = true};
 }
 
-Frame ChunkedFrame(std::string_view in, std::size_t start, std::size_t most) {
-    std::size_t at = start;
-    const auto line = [&]() -> std::optional<std::string_view> {
-        const std::size_t end = in.find('\n', at);
-        if (end == std::string_view::npos) return std::nullopt;
-        const std::string_view text = in.substr(at, end + 1 - at);
-        at = end + 1;
-        return text;
-    };
-    while (true) {
-        if (at - start > most) return Cut(in.size());
-        const auto size = line();
-        if (!size) return {};
-        std::size_t length = 0;
-        const auto [last, fault] = std::from_chars(size->data(), size->data() + size->size(), length, 16);
-        if (fault != std::errc{} || length > most) return Cut(in.size());
-        if (length == 0) break;
-        if (in.size() < at + length) return at + length - start > most ? Cut(in.size()) : Frame{};
-        at += length;
-        const auto after = line();
-        if (!after) return {};
-        if (*after != "\r\n") return Cut(in.size());
+class Framer {
+public:
+    // `in` holds the bytes seen before, and more after them.
+    Frame Read(std::string_view in, const ConnectionLoop::Limits& limits) {
+        if (mDone.Whole) return mDone;
+        if (mPart == Part::Header) {
+            const std::size_t headerEnd = in.find("\r\n\r\n", mScanned > 3 ? mScanned - 3 : 0);
+            if (headerEnd == std::string_view::npos) {
+                mScanned = in.size();
+                return in.size() > limits.HeaderBytes ? CutAt(in.size()) : Frame{};
+            }
+            if (headerEnd > limits.HeaderBytes) return CutAt(in.size());
+            ReadHeader(in, headerEnd, limits);
+            if (mDone.Whole) return mDone;
+        }
+        const std::size_t most = limits.BodyBytes * ChunkedSlack;
+        while (true) {
+            if (mPart == Part::Sized || mPart == Part::ChunkData) {
+                if (mEnd - mBodyStart > most) return CutAt(in.size());
+                if (in.size() < mEnd) return Waiting();
+                if (mPart == Part::Sized) return mDone = {.Length = mEnd, .Whole = true};
+                // The chunk's data is here, unread: next comes the line that ends it.
+                mAt = mScanned = mEnd;
+                mPart = Part::ChunkEnd;
+                continue;
+            }
+            if (mAt - mBodyStart > most) return CutAt(in.size());
+            const std::size_t end = in.find('\n', std::max(mAt, mScanned));
+            if (end == std::string_view::npos) {
+                mScanned = in.size();
+                // A line that never ends is as much too long as one that does.
+                return in.size() - mBodyStart > most ? CutAt(in.size()) : Waiting();
+            }
+            const std::string_view line = in.substr(mAt, end + 1 - mAt);
+            mAt = end + 1;
+            if (mPart == Part::ChunkSize) {
+                std::size_t length = 0;
+                const auto [last, fault] = std::from_chars(line.data(), line.data() + line.size(), length, 16);
+                if (fault != std::errc{} || length > most) return CutAt(in.size());
+                mPart = length == 0 ? Part::Trailer : Part::ChunkData;
+                mEnd = mAt + length;
+            } else if (mPart == Part::ChunkEnd) {
+                if (line != "\r\n") return CutAt(in.size());
+                mPart = Part::ChunkSize;
+            } else if (line == "\r\n") {
+                return mDone = {.Length = mAt, .Whole = true};
+            }
+        }
     }
-    while (const auto trailer = line())
-        if (*trailer == "\r\n") return {.Length = at, .Whole = true};
-    return {};
-}
 
-Frame FrameOf(std::string_view in, const ConnectionLoop::Limits& limits) {
-    const std::size_t headerEnd = in.find("\r\n\r\n");
-    if (headerEnd == std::string_view::npos) return in.size() > limits.HeaderBytes ? Cut(in.size()) : Frame{};
-    if (headerEnd > limits.HeaderBytes) return Cut(in.size());
-    const std::size_t start = headerEnd + 4;
-    std::optional<std::string_view> length, encoding, expect;
-    for (std::size_t at = in.find("\r\n") + 2; at < headerEnd;) {
-        const std::size_t end = in.find("\r\n", at);
-        const std::string_view line = in.substr(at, end - at);
-        at = end + 2;
-        const std::size_t colon = line.find(':');
-        if (colon == std::string_view::npos) continue;
-        const std::string_view name = line.substr(0, colon), value = Trimmed(line.substr(colon + 1));
-        const std::pair<std::string_view, std::optional<std::string_view>*> wanted[] = {
-            {"Content-Length", &length}, {"Transfer-Encoding", &encoding}, {"Expect", &expect}};
-        for (const auto& [word, seen] : wanted)
-            if (!*seen && SameWord(name, word)) *seen = value;
+private:
+    enum class Part { Header, Sized, ChunkSize, ChunkData, ChunkEnd, Trailer };
+
+    Frame CutAt(std::size_t length) { return mDone = Cut(length); }
+    Frame Waiting() const { return {.WaitsToContinue = mExpectsContinue}; }
+
+    void ReadHeader(std::string_view in, std::size_t headerEnd, const ConnectionLoop::Limits& limits) {
+        const std::size_t start = headerEnd + 4;
+        std::optional<std::string_view> length, encoding, expect;
+        for (std::size_t at = in.find("\r\n") + 2; at < headerEnd;) {
+            const std::size_t end = in.find("\r\n", at);
+            const std::string_view line = in.substr(at, end - at);
+            at = end + 2;
+            const std::size_t colon = line.find(':');
+            if (colon == std::string_view::npos) continue;
+            const std::string_view name = line.substr(0, colon), value = Trimmed(line.substr(colon + 1));
+            const std::pair<std::string_view, std::optional<std::string_view>*> wanted[] = {
+                {"Content-Length", &length}, {"Transfer-Encoding", &encoding}, {"Expect", &expect}};
+            for (const auto& [word, seen] : wanted)
+                if (!*seen && SameWord(name, word)) *seen = value;
+        }
+        mBodyStart = mAt = mScanned = start;
+        mExpectsContinue = expect && SameWord(*expect, "100-continue");
+        if (encoding && SameWord(*encoding, "chunked")) {
+            mPart = Part::ChunkSize;
+        } else if (length) {
+            // Read as the library does, so that both agree where the body ends.
+            const std::uint64_t bytes = std::strtoull(std::string(*length).c_str(), nullptr, 10);
+            if (bytes > limits.BodyBytes) {
+                CutAt(start);
+                return;
+            }
+            mPart = Part::Sized;
+            mEnd = start + bytes;
+        } else {
+            mDone = {.Length = start, .Whole = true};
+        }
     }
-    Frame frame;
-    if (encoding && SameWord(*encoding, "chunked")) {
-        frame = ChunkedFrame(in, start, limits.BodyBytes * ChunkedSlack);
-    } else if (length) {
-        // Read as the library does, so that both agree where the body ends.
-        const std::uint64_t bytes = std::strtoull(std::string(*length).c_str(), nullptr, 10);
-        if (bytes > limits.BodyBytes) return Cut(start);
-        frame = in.size() - start >= bytes ? Frame{.Length = start + bytes, .Whole = true} : Frame{};
-    } else {
-        return {.Length = start, .Whole = true};
-    }
-    frame.WaitsToContinue = !frame.Whole && expect && SameWord(*expect, "100-continue");
-    return frame;
-}
+
+    Part mPart = Part::Header;
+    // Bytes before mScanned hold no line's end; mAt is where the next line begins.
+    std::size_t mScanned = 0, mAt = 0, mBodyStart = 0, mEnd = 0;
+    bool mExpectsContinue = false;
+    Frame mDone;
+};
 
 // One request, read whole, and its answer as it is written.
 class HeldStream final : public httplib::Stream {
@@ -202,23 +240,29 @@ public:
     }
 
 private:
-    enum class Stage { Waiting, Reading, Answering, Writing };
+    // Queued: read whole, and waiting for a worker while others of its address have theirs.
+    enum class Stage { Waiting, Reading, Queued, Answering, Writing };
+    struct Address;
 
     struct Connection {
         int Socket = -1;
-        std::string Address;
+        Address* From = nullptr;
         int Port = 0;
         Stage At = Stage::Waiting;
         Clock::time_point Deadline;
         std::string In, Out;
+        Framer Framing;
         std::size_t Sent = 0, Served = 0, Held = 0;
         std::uint32_t Watched = 0;
-        bool PeerDone = false, CloseAfter = false, Continued = false, Gone = false;
-        std::list<Connection*>::iterator InWaiting, InAddressWaiting;
+        bool PeerDone = false, CloseAfter = false, Continued = false, Gone = false, Listening = false;
+        std::list<Connection*>::iterator InQuiet, InQueue;
     };
     struct Address {
-        std::size_t Open = 0;
-        std::list<Connection*> Waiting;
+        std::string Name;
+        std::size_t Open = 0, Held = 0, Answering = 0;
+        // Those waiting for a request or reading one, the one heard from longest ago first.
+        std::list<Connection*> Quiet;
+        std::list<Connection*> Queue;
     };
     struct Answered {
         int Socket;
@@ -279,45 +323,86 @@ private:
             }
             auto connection = std::make_unique<Connection>();
             connection->Socket = socket;
-            ReadAddress(peer, connection->Address, connection->Port);
-            // A newcomer takes the place of the connection that has waited longest, of its address or of all.
-            const bool room = (mAddresses[connection->Address].Open < mLimits.ConnectionsEach ||
-                               CloseOldestOf(mAddresses[connection->Address].Waiting)) &&
-                              (mConnections.size() < mLimits.Connections || CloseOldestOf(mWaiting));
-            Address& address = mAddresses[connection->Address];
-            if (!room) {
-                if (address.Open == 0) mAddresses.erase(connection->Address);
+            std::string name;
+            ReadAddress(peer, name, connection->Port);
+            auto [found, added] = mAddresses.try_emplace(name);
+            Address& address = found->second;
+            if (added) address.Name = std::move(name);
+            if (!MakeRoomFor(address)) {
+                if (address.Open == 0) mAddresses.erase(found);
                 ::close(socket);
                 continue;
             }
             const int yes = 1;
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-            ++address.Open;
+            connection->From = &address;
+            Count(address, 1);
             connection->Watched = EPOLLIN;
             Watch(socket, EPOLLIN, EPOLL_CTL_ADD);
-            Connection& added = *mConnections.emplace(socket, std::move(connection)).first->second;
-            StartWaiting(added);
+            Connection& accepted = *mConnections.emplace(socket, std::move(connection)).first->second;
+            StartWaiting(accepted);
             // A client usually sends its request as soon as it is connected.
-            ReadFrom(added);
+            ReadFrom(accepted);
         }
     }
 
-    bool CloseOldestOf(const std::list<Connection*>& waiting) {
-        if (waiting.empty()) return false;
-        Close(*waiting.front());
+    // A newcomer takes the place of one that has been quiet longest: of its own address, when that has all it may
+    // have, one waiting for a request; when all places are taken, one of the address that has most, even if it has
+    // begun a request, as a client that trickles its requests could otherwise hold its places for ever.
+    bool MakeRoomFor(Address& address) {
+        if (address.Open >= mLimits.ConnectionsEach) return CloseQuietestOf(address, Stage::Waiting);
+        if (mConnections.size() < mLimits.Connections) return true;
+        for (auto most = mByOpen.rbegin(); most != mByOpen.rend() && most->first > address.Open; ++most)
+            if (CloseQuietestOf(*most->second, Stage::Reading)) return true;
+        return false;
+    }
+    // Of those at the stage or before it.
+    bool CloseQuietestOf(Address& address, Stage stage) {
+        const auto quietest = std::ranges::find_if(
+            address.Quiet, [stage](const Connection* connection) { return connection->At <= stage; });
+        if (quietest == address.Quiet.end()) return false;
+        Close(**quietest);
         return true;
+    }
+
+    void Count(Address& address, int change) {
+        if (address.Open > 0) mByOpen.erase({address.Open, &address});
+        address.Open += change;
+        if (address.Open > 0) mByOpen.insert({address.Open, &address});
+    }
+
+    // Whether the bytes may be held for the connection, besides those held already. Each address has its share, and
+    // may go beyond it only with bytes for one connection that it holds nothing besides.
+    bool Hold(Connection& connection, std::size_t bytes) {
+        Address& address = *connection.From;
+        if (mBuffered + bytes > mLimits.BufferedBytes ||
+            (address.Held > 0 && address.Held + bytes > mLimits.BufferedBytesEach))
+            return false;
+        mBuffered += bytes;
+        address.Held += bytes;
+        return true;
+    }
+    void Release(Connection& connection, std::size_t bytes) {
+        mBuffered -= bytes;
+        connection.From->Held -= bytes;
+    }
+
+    void Listen(Connection& connection) {
+        if (connection.Listening) return;
+        connection.Listening = true;
+        auto& quiet = connection.From->Quiet;
+        connection.InQuiet = quiet.insert(quiet.end(), &connection);
+    }
+    void StopListening(Connection& connection) {
+        if (!connection.Listening) return;
+        connection.Listening = false;
+        connection.From->Quiet.erase(connection.InQuiet);
     }
 
     void StartWaiting(Connection& connection) {
         connection.At = Stage::Waiting;
         connection.Deadline = Clock::now() + std::chrono::seconds(mLimits.IdleSeconds);
-        connection.InWaiting = mWaiting.insert(mWaiting.end(), &connection);
-        auto& waiting = mAddresses[connection.Address].Waiting;
-        connection.InAddressWaiting = waiting.insert(waiting.end(), &connection);
-    }
-    void StopWaiting(Connection& connection) {
-        mWaiting.erase(connection.InWaiting);
-        mAddresses[connection.Address].Waiting.erase(connection.InAddressWaiting);
+        Listen(connection);
     }
 
     void Serve(Connection& connection, std::uint32_t events) {
@@ -329,6 +414,9 @@ private:
         } else if (connection.At == Stage::Writing) {
             if (events & (EPOLLERR | EPOLLHUP)) return Close(connection);
             SendAnswer(connection);
+        } else if (connection.At == Stage::Queued) {
+            // Nothing is asked of it but its end.
+            Close(connection);
         } else {
             ReadFrom(connection);
         }
@@ -342,9 +430,10 @@ private:
         if (count == 0) {
             connection.PeerDone = true;
         } else {
-            if (mBuffered + count > mLimits.BufferedBytes) return Close(connection);
-            mBuffered += count;
+            if (!Hold(connection, count)) return Close(connection);
             connection.In.append(bytes, count);
+            auto& quiet = connection.From->Quiet;
+            if (connection.Listening) quiet.splice(quiet.end(), quiet, connection.InQuiet);
         }
         TakeRequest(connection);
     }
@@ -356,12 +445,12 @@ private:
             if (connection.At != Stage::Waiting) StartWaiting(connection);
             return WatchFor(connection, EPOLLIN);
         }
-        if (connection.At != Stage::Reading) {
-            if (connection.At == Stage::Waiting) StopWaiting(connection);
+        if (connection.At != Stage::Reading && connection.At != Stage::Queued) {
             connection.At = Stage::Reading;
             connection.Deadline = Clock::now() + std::chrono::seconds(mLimits.RequestSeconds);
+            Listen(connection);
         }
-        Frame frame = FrameOf(connection.In, mLimits);
+        Frame frame = connection.Framing.Read(connection.In, mLimits);
         if (!frame.Whole && connection.PeerDone) frame = Cut(connection.In.size());
         if (!frame.Whole) {
             if (frame.WaitsToContinue && !connection.Continued) {
@@ -372,17 +461,30 @@ private:
             }
             return WatchFor(connection, EPOLLIN);
         }
+        StopListening(connection);
+        WatchFor(connection, 0);
+        Address& address = *connection.From;
+        // An address has no more than its share of the workers, so that others are answered beside it.
+        if (address.Answering >= mLimits.AnsweringEach) {
+            if (connection.At != Stage::Queued) {
+                connection.At = Stage::Queued;
+                connection.InQueue = address.Queue.insert(address.Queue.end(), &connection);
+            }
+            return;
+        }
+        if (connection.At == Stage::Queued) address.Queue.erase(connection.InQueue);
+        ++address.Answering;
         connection.At = Stage::Answering;
         connection.CloseAfter = frame.Cut;
         connection.Held = frame.Length;
-        WatchFor(connection, 0);
+        connection.Framing = {};
         auto request = std::make_shared<std::string>(connection.In.substr(0, frame.Length));
         connection.In.erase(0, frame.Length);
         const bool last = frame.Cut || connection.Served + 1 >= mLimits.RequestsEach;
-        mWorkers.enqueue([this, request, last, socket = connection.Socket, address = connection.Address,
-                          port = connection.Port, continued = std::exchange(connection.Continued, false)] {
+        mWorkers.enqueue([this, request, last, socket = connection.Socket, from = address.Name, port = connection.Port,
+                          continued = std::exchange(connection.Continued, false)] {
             std::string out;
-            HeldStream stream(*request, out, socket, address, port, continued);
+            HeldStream stream(*request, out, socket, from, port, continued);
             const bool keep = mAnswer(stream, last) && !last;
             // Most answers fit in the socket's buffer at once; the loop writes the rest.
             const ssize_t sent = send(socket, out.data(), out.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -403,15 +505,17 @@ private:
         }
         for (Answered& answer : answered) {
             Connection& connection = *mConnections.at(answer.Socket);
-            mBuffered -= connection.Held;
-            connection.Held = 0;
+            Address& address = *connection.From;
+            Release(connection, std::exchange(connection.Held, 0));
+            --address.Answering;
             ++connection.Served;
             connection.CloseAfter = connection.CloseAfter || !answer.Keep;
-            if (connection.Gone || mBuffered + answer.Out.size() > mLimits.BufferedBytes) {
+            // The next of its address goes to a worker in its place.
+            if (!address.Queue.empty()) TakeRequest(*address.Queue.front());
+            if (connection.Gone || !Hold(connection, answer.Out.size())) {
                 Close(connection);
                 continue;
             }
-            mBuffered += answer.Out.size();
             connection.Out = std::move(answer.Out);
             connection.Sent = 0;
             connection.At = Stage::Writing;
@@ -428,7 +532,7 @@ private:
             if (sent < 0) return Close(connection);
             connection.Sent += sent;
         }
-        mBuffered -= connection.Out.size();
+        Release(connection, connection.Out.size());
         connection.Out = {};
         if (connection.CloseAfter) return Close(connection);
         TakeRequest(connection);
@@ -438,18 +542,21 @@ private:
         const auto now = Clock::now();
         std::vector<Connection*> overdue;
         for (const auto& [socket, connection] : mConnections)
-            if (connection->At != Stage::Answering && connection->Deadline < now) overdue.push_back(connection.get());
+            if (connection->At != Stage::Answering && connection->At != Stage::Queued && connection->Deadline < now)
+                overdue.push_back(connection.get());
         for (Connection* connection : overdue) Close(*connection);
     }
 
     void Close(Connection& connection) {
-        if (connection.At == Stage::Waiting) StopWaiting(connection);
-        mBuffered -= connection.In.size() + connection.Out.size() + connection.Held;
-        const auto address = mAddresses.find(connection.Address);
-        if (--address->second.Open == 0) mAddresses.erase(address);
+        Address& address = *connection.From;
+        StopListening(connection);
+        if (connection.At == Stage::Queued) address.Queue.erase(connection.InQueue);
+        Release(connection, connection.In.size() + connection.Out.size() + connection.Held);
         const int socket = connection.Socket;
         ::close(socket);
         mConnections.erase(socket);
+        Count(address, -1);
+        if (address.Open == 0) mAddresses.erase(std::string(address.Name));
     }
 
     Limits mLimits;
@@ -457,7 +564,8 @@ private:
     int mListener, mPoll, mWake, mSpare;
     std::unordered_map<int, std::unique_ptr<Connection>> mConnections;
     std::unordered_map<std::string, Address> mAddresses;
-    std::list<Connection*> mWaiting;  // the longest waiting first
+    // The addresses by how many connections each has open.
+    std::set<std::pair<std::size_t, Address*>> mByOpen;
     std::size_t mBuffered = 0;
     std::mutex mAnsweredMutex;
     std::vector<Answered> mAnswered;
