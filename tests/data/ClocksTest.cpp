@@ -86,6 +86,37 @@ TEST_F(Jobs, EndAfterTheirPeriodInAnyYear) {
     }
 }
 
+// A store of a game that counted in the wall clock's time holds only the latest time it saw, which a clock once set
+// far ahead and put right has left there; the timers were counted in the wall clock's time too.
+TEST_F(Jobs, GoOnAsTheyWereAfterAStoreWhoseLatestTimeIsFarAhead) {
+    StartRules();
+    TimeManager::Instance->GetTimedJob(TimedJobType::MineGem1)->Restart(3600);
+    Scene::Quit();
+    Crash();
+    constexpr Time::Ticks FarAhead = std::int64_t{54} * 365 * 86'400 * Time::TicksPerSecond;
+    for (auto* store : {&mPlatform.Stored.Values, &mPlatform.Stored.Flushed}) {
+        (*store)["DateSaveStr"] = std::to_string((mPlatform.Time.Date + FarAhead) | (std::int64_t{1} << 62));
+        store->erase("DateSaveWallClock");
+    }
+    mPlatform.Time.Advance(600);
+    StartRules();
+    EXPECT_NEAR(TimeManager::Instance->GetTimedJob(TimedJobType::MineGem1)->GetRemainingSeconds(), 3000, 2);
+}
+
+// The copy of a device whose time runs an hour ahead, which has just restarted a 20-minute mine.
+TEST_F(Jobs, ReadNoMoreThanTheirPeriodInACopyOfADeviceWhoseTimeRunsAhead) {
+    StartRules();
+    SaveData copy = Saved();
+    copy.WrittenEpochTime = TimeManager::CalculateFutureEpochTime(3600);
+    FindRecord(copy.TimedJobs, &TimedJobData::JobType, TimedJobType::MineGem1)->EpochTime =
+        TimeManager::CalculateFutureEpochTime(3600 + 1200);
+    Saves().SetCloudSaveData(copy);
+    StartRules();
+    EXPECT_EQ(TimeManager::Instance->GetTimedJob(TimedJobType::MineGem1)->GetRemainingSeconds(), 1200);
+    EXPECT_NEAR(static_cast<double>(GameClock::Now() - OfflineManager::LoadSavedTime()) / Time::TicksPerSecond, 0, 1)
+        << "the hour is no absence";
+}
+
 // At a boss and without towers an absence earns nothing, so it shows in the boosts alone.
 class Absence : public RulesTest {
 protected:
@@ -152,16 +183,70 @@ TEST_F(Absence, SurvivesQuittingBeforeStartUpHasComparedIt) {
     EXPECT_EQ(SecondsCounted(), 1000);
 }
 
-TEST_F(Absence, IsCountedFromTheLatestTimeSeenSoThatAClockSetBackCreatesNone) {
-    constexpr double Day = 86'400, Hour = 3600;
-    Scene::Quit();
-    DieAndLaunchAfter(-Day);
-    EXPECT_EQ(SecondsCounted(), 0);
-    mPlatform.Time.Advance(Hour);
-    Step();
-    Scene::Quit();
-    DieAndLaunchAfter(Day);
-    EXPECT_NEAR(SecondsCounted(), Hour, 2);
+// Each story begins in a running game with the clock right; the seconds of absence counted at its starts and returns
+// add up. A clock set back and put right again, while the game runs or is closed, neither creates nor hides one.
+TEST_F(Absence, IsCountedInTheGamesTimeThatAClockSetBackOrPutRightDoesNotMove) {
+    constexpr double Minute = 60, Hour = 3600, Day = 86'400, Years = 56 * 365 * Day;
+    // An old store holds a latest time that far ahead of the wall clock, and no wall clock beside it.
+    enum class Act { Wall, Pass, Minimise, Return, Quit, Open, OldStore };
+    struct Step {
+        Act Done;
+        double Seconds = 0;
+    };
+    using enum Act;
+    const std::tuple<std::string_view, std::vector<Step>, double> stories[] = {
+        {"a day ahead while closed, as if it had passed", {{Quit}, {Wall, Day}, {Open}}, Day},
+        {"a day back while closed, and an hour away", {{Quit}, {Wall, -Day}, {Pass, Hour}, {Open}}, 0},
+        {"a day back while closed, an hour played, a day away with the clock still behind",
+         {{Quit}, {Wall, -Day}, {Open}, {Pass, Hour}, {Quit}, {Pass, Day}, {Open}},
+         0},
+        {"a minute at 2080 while playing and a glance away, put right, an hour closed",
+         {{Wall, Years}, {Pass, Minute}, {Minimise}, {Return}, {Wall, -Years}, {Quit}, {Pass, Hour}, {Open}},
+         Hour},
+        {"a day ahead while playing and a glance away, put right, 22 hours closed",
+         {{Wall, Day}, {Pass, Minute}, {Minimise}, {Return}, {Wall, -Day}, {Quit}, {Pass, 22 * Hour}, {Open}},
+         22 * Hour},
+        {"an hour played at 1970, put right while closed, two hours closed",
+         {{Wall, -Years}, {Pass, Hour}, {Quit}, {Wall, Years}, {Pass, 2 * Hour}, {Open}},
+         2 * Hour},
+        {"a store from before the game kept its own time, with the clock once at 2080; then an hour closed",
+         {{Quit}, {OldStore, Years}, {Open}, {Pass, Minute}, {Quit}, {Pass, Hour}, {Open}},
+         Hour},
+        {"a day back while minimised for an hour", {{Minimise}, {Wall, -Day}, {Pass, Hour}, {Return}}, Hour},
+        {"a day ahead while playing and a glance away, put right, an hour minimised",
+         {{Wall, Day}, {Pass, Minute}, {Minimise}, {Return}, {Wall, -Day}, {Minimise}, {Pass, Hour}, {Return}},
+         Hour},
+    };
+    for (const auto& [story, steps, counted] : stories) {
+        Scene::Shutdown();
+        mPlatform.Stored.Values.clear();
+        mPlatform.Stored.Flushed.clear();
+        mPlatform.Time.Date = Platform::ManualClock::DefaultDate;
+        SetUp();
+        for (const auto [done, seconds] : steps) {
+            const auto ticks = std::llround(seconds * Time::TicksPerSecond);
+            switch (done) {
+                case Wall: mPlatform.Time.Date += ticks; break;
+                case Pass: mPlatform.Time.Advance(seconds); break;
+                case Minimise: Scene::Pause(); break;
+                case Return: Scene::Resume(); break;
+                case Quit:
+                    Scene::Quit();
+                    Crash();
+                    break;
+                case Open: Launch(); break;
+                case OldStore:
+                    for (auto* store : {&mPlatform.Stored.Values, &mPlatform.Stored.Flushed}) {
+                        (*store)["DateSaveStr"] =
+                            std::to_string((mPlatform.Time.Date + ticks) | (std::int64_t{1} << 62));
+                        store->erase("DateSaveWallClock");
+                    }
+                    break;
+            }
+            if (Scene::CurrentName() == "main" && !Scene::IsPaused()) Step();
+        }
+        EXPECT_NEAR(SecondsCounted(), counted, 2) << story;
+    }
 }
 
 TEST_F(Absence, AnUnreadableTimeIsNoAbsence) {

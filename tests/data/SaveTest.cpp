@@ -31,7 +31,7 @@ const std::string FullSave =
     R"("Items":[{"Id":"i","Unlocked":true,"Level":1,"Amount":2,"PreAmount":3,"EpochTime":4}],)"
     R"("SelectedCards":[{"Id":"a"}],"TimedJobs":[{"JobType":7,"EpochTime":600000000}],"OpenedEnemys":[0,50],)"
     R"("PackDat":{"PurchasedPacks":[1],"ExpiredPacks":[2,21],"CurrentPack1":3,"CurrentPack2":4,"IsPackActive":true},)"
-    R"("OwedRewards":[{"Payer":"OfflineGoldPopup","Currency":0,"Amount":99800.5,"Waves":7}]})";
+    R"("OwedRewards":[{"Payer":"OfflineGoldPopup","Currency":0,"Amount":99800.5,"Waves":7}],"WrittenEpochTime":12})";
 const std::string FullDeviceSave =
     R"({"IsFacebookLinked":true,"HasRated":true,"IsNotifOffered":true,"OfflineTime":{"GoldBoostMinutes":1,)"
     R"("DoubleAttackMinutes":2,"FastForwardMinutes":3},"PrestigeTowers":[{"Id":1,"Type":2,"Level":3}],)"

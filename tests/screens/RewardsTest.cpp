@@ -422,6 +422,11 @@ TEST_F(Rewards, ARewardOnScreenWhenTheGameDiesIsPaidAsIfTheGameHadBeenClosed) {
              upgradeArrows();
              Pass(2);
          }},
+        {"coins on the field, minimised",
+         [&] {
+             Pass(40);
+             Scene::Pause();
+         }},
         {"a card upgrade with gems for the copper", [&] {
              Wallet().DecreaseCopper(Wallet().Copper() - 10);
              DetailedCardUI::Instance->Open(CardManager::Instance->GetTowerCardInfo(TowerType::arrow), true);
@@ -454,6 +459,19 @@ TEST_F(Rewards, ARewardOnScreenWhenTheGameDiesIsPaidAsIfTheGameHadBeenClosed) {
         TakeWhatIsOffered();
         EXPECT_NEAR(Wallet().Gold(), gold[1], gold[1] * 1e-9) << name << ", started twice";
         EXPECT_EQ(Holdings(), held[1]) << name << ", started twice";
+    }
+}
+
+// A video that the game's end cuts short is neither paid nor counted, whether the game is closed on it or dies.
+TEST_F(Rewards, AFreeGemVideoCutShortByTheGamesEndUsesUpNoneOfTheAllowance) {
+    for (const bool crash : {false, true}) {
+        const int gems = Wallet().Gem();
+        AwaitVideo();
+        Hud().RewardedGemParent->OnPlayVideoClicked();
+        Pass(2);
+        crash ? CrashAndRestart() : Restart();
+        EXPECT_EQ(Saved().RewardedGemVideo.WatchCount, 0) << crash;
+        EXPECT_EQ(Wallet().Gem(), gems) << crash;
     }
 }
 

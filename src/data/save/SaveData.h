@@ -1,5 +1,6 @@
 // The main save document, which is also the cloud copy. Names and order of the fields are the stored form.
-// An EpochTime counts seconds from 2010-01-01 00:00 UTC, 0 being none; past January 2078 it wraps around (TimeManager).
+// An EpochTime counts seconds of the game's time (GameClock) from 2010-01-01 00:00 UTC, 0 being none; past January
+// 2078 it wraps around (TimeManager).
 #pragma once
 
 #include "data/Game.h"
@@ -168,6 +169,9 @@ struct SaveData {
     std::vector<int> OpenedEnemys;
     PackData PackDat;
     std::vector<OwedRewardData> OwedRewards;
+    // The game's time when the document was last uploaded; none in an older one. A device that takes the copy over
+    // counts its times from no earlier.
+    int WrittenEpochTime = 0;
 };
 
 // The first record of a list whose key is the value, or none: FindRecord(save.Cards, &CardData::Id, id).

@@ -36,7 +36,7 @@ BOOST_DESCRIBE_STRUCT(SaveData, (),
                        OpenedChestCount, HasMadePrestige, HasBalloonFlied, HasCardsSelected, RewardedGemVideo, BoostDat,
                        PData, StageDat, CurData, CardClass, TutData, DailyDeal, OfflineCurrency, Player, World,
                        GlobalMetas, Towers, TowerPoints, Chests, Cards, Items, SelectedCards, TimedJobs, OpenedEnemys,
-                       PackDat, OwedRewards))
+                       PackDat, OwedRewards, WrittenEpochTime))
 
 BOOST_DESCRIBE_STRUCT(OfflineTimeData, (), (GoldBoostMinutes, DoubleAttackMinutes, FastForwardMinutes))
 BOOST_DESCRIBE_STRUCT(StatEventData, (), (EventType, ChestT, TowerT, Wave, Prestige, Day, SessionSeconds, Info))

@@ -4,12 +4,15 @@
 #include "battle/StageController.h"
 #include "data/balance/metaManager.h"
 #include "data/save/SaveFormat.h"
+#include "data/time/GameClock.h"
 #include "data/time/OfflineManager.h"
+#include "data/time/TimeManager.h"
 #include "online/backend/PlayfabManager.h"
 #include "online/purchases/Purchaser.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
 #include "platform/Registry.h"
+#include "towers/field/CollectableGoldManager.h"
 #include "world/lands/MapManager.h"
 
 namespace VarnikTowerDefence {
@@ -37,6 +40,7 @@ void SaveLoadManager::OnAppPaused(bool paused) {
     // Between a reload and its start-up there are no items to ask.
     if (OfflineManager::Instance && metaManager::current->IsReady()) OfflineManager::SaveOfflineMinutes();
     if (StageController::Instance) LogSessionTime();
+    if (CollectableGoldManager::Instance) CollectableGoldManager::Instance->OweTheCoinsOnTheField();
     TrySave();
     OnSessionPaused.Raise();
 }
@@ -148,6 +152,7 @@ void SaveLoadManager::SendSaveDataToPlayfab(std::function<void()> landed) {
     }
     const std::vector<std::string> granted =
         Purchaser::Instance ? Purchaser::Instance->GrantedIds() : std::vector<std::string>{};
+    mSaveData->WrittenEpochTime = TimeManager::CalculateFutureEpochTime(0);
     std::function<void()> paid = Purchaser::Instance ? Purchaser::Instance->CopyUploading() : nullptr;
     PlayfabManager::Instance->SetSaveGameData(SaveFormat::WriteCloudCopy(*mSaveData, mInstallationMark, granted),
                                               [paid = std::move(paid), landed = std::move(landed)] {
@@ -168,6 +173,8 @@ std::optional<SaveData> SaveLoadManager::GetSaveDataFromJson(std::string_view js
 
 void SaveLoadManager::SetCloudSaveData(MainDocument data) {
     if (!mReplaced) mReplaced = {*mSaveData, *mOfflineSaveData};
+    // Its times are counted in the game's time of the device that wrote it, which may run ahead of this one's.
+    if (data.WrittenEpochTime != 0) GameClock::MoveOn(TimeManager::CalculateRemainingSeconds(data.WrittenEpochTime));
     mOfflineSaveData->ResetToCloudSaveDefaults();
     mDeviceWriter = {};
     mSaveData = std::move(data);

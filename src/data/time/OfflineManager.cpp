@@ -1,13 +1,12 @@
 #include "data/time/OfflineManager.h"
 
-#include <charconv>
-
 #include "battle/BonusManager.h"
 #include "battle/CoreGameController.h"
 #include "battle/StageController.h"
 #include "data/balance/GlobalMetaController.h"
 #include "data/balance/metaManager.h"
 #include "data/save/SaveLoadManager.h"
+#include "data/time/GameClock.h"
 #include "platform/Preferences.h"
 #include "platform/Registry.h"
 #include "progression/items/ItemManager.h"
@@ -16,28 +15,9 @@ namespace VarnikTowerDefence {
 namespace {
 
 constexpr double MaxPaidMinutes = 2880;
-// The stored time is its ticks in the low 62 bits; the next bit says UTC.
-constexpr std::int64_t UtcMark = std::int64_t{1} << 62;
-// The end of the year 9999.
-constexpr Time::Ticks LastTicks = 3'155'378'975'999'999'999;
 
 Platform::Preferences& Store() {
     return Platform::Get<Platform::Preferences>();
-}
-
-std::optional<Time::Ticks> StoredTime(const std::string& text) {
-    std::int64_t stored = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), stored);
-    const Time::Ticks ticks = stored & (UtcMark - 1);
-    if (error != std::errc() || end != text.data() + text.size() || ticks > LastTicks) return std::nullopt;
-    return ticks;
-}
-
-// Keeps the latest time that the game has seen, so that a clock set back and put right again creates no absence.
-void NoteTime() {
-    const Time::Ticks now = Time::UtcNow();
-    const Time::Ticks seen = std::max(now, StoredTime(Store().Get(OfflineManager::DateSaveStr)).value_or(now));
-    Store().Set(OfflineManager::DateSaveStr, std::to_string(seen | UtcMark));
 }
 
 int ItemMinutes(ItemType type) {
@@ -74,26 +54,26 @@ void OfflineManager::Leave() {
 }
 
 void OfflineManager::RenewTimeWhilePlaying() const {
-    if (mStarted && !mIsJustSaved) NoteTime();
+    if (mStarted && !mIsJustSaved) GameClock::Note();
 }
 
 void OfflineManager::SaveTime() {
-    NoteTime();
+    GameClock::Note();
     Store().Flush();
 }
 
 Time::Ticks OfflineManager::LoadSavedTime() {
     const std::string text = Store().Get(DateSaveStr);
-    if (text.empty()) return Time::UtcNow();
-    if (const std::optional<Time::Ticks> ticks = StoredTime(text)) return *ticks;
+    if (text.empty()) return GameClock::Now();
+    if (const std::optional<Time::Ticks> ticks = GameClock::Read(text)) return *ticks;
     Log::Error("Invalid time format: " + text);
-    return Time::UtcNow();
+    return GameClock::Now();
 }
 
 void OfflineManager::CompareTime() {
     if (std::exchange(mIsJustCompared, true)) return;
     mIsJustSaved = false;
-    const double away = static_cast<double>(Time::UtcNow() - LoadSavedTime()) / Time::TicksPerSecond;
+    const double away = static_cast<double>(GameClock::Now() - LoadSavedTime()) / Time::TicksPerSecond;
     if (away <= MinTimeDif) return;
 
     double gold = 0;

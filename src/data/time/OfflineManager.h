@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Game.h"
+#include "data/time/GameClock.h"
 
 namespace VarnikTowerDefence {
 
@@ -10,7 +11,7 @@ class SaveLoadManager;
 class OfflineManager : public Component {
 public:
     static inline Handle<OfflineManager> Instance;
-    static constexpr const char* DateSaveStr = "DateSaveStr";
+    static constexpr const char* DateSaveStr = GameClock::SeenKey;
     // Seconds; only a longer absence is paid.
     static constexpr double MinTimeDif = 180;
 
@@ -18,7 +19,7 @@ public:
     void Init();
     void MakePrestige() { SaveTime(); }
     static void SaveTime();
-    // Now, if none is stored.
+    // In the game's time; now, if none is stored.
     static Time::Ticks LoadSavedTime();
     void CompareTime();
     static void CalculateOfflineEarnings(double offlineSeconds, double& offlineGold, int& offlineWavePass);

@@ -2,6 +2,7 @@
 
 #include "data/balance/metaManager.h"
 #include "data/save/SaveLoadManager.h"
+#include "data/time/GameClock.h"
 
 namespace VarnikTowerDefence {
 namespace {
@@ -10,11 +11,11 @@ constexpr int Minute = 60, Hour = 3600;
 // Never a moment: a saved time that was never set, or cleared.
 constexpr int NoTime = 0;
 
-// Saved times are whole seconds from 2010 in an int, which runs out in January 2078. From then on they wrap around, and
-// a saved time is read as the moment nearest to now with the same low 32 bits, so that no timer ends early whatever
-// the year: a time can be told apart from now as long as the two are less than 68 years apart.
+// Saved times are whole seconds of the game's time from 2010 in an int, which runs out in January 2078. From then on
+// they wrap around, and a saved time is read as the moment nearest to now with the same low 32 bits, so that no timer
+// ends early whatever the year: a time can be told apart from now as long as the two are less than 68 years apart.
 std::uint32_t EpochNow() {
-    const auto wholeSeconds = (Time::UtcNow() - SaveLoadManager::EpochConstantDate) / Time::TicksPerSecond;
+    const auto wholeSeconds = (GameClock::Now() - SaveLoadManager::EpochConstantDate) / Time::TicksPerSecond;
     return static_cast<std::uint32_t>(wholeSeconds);
 }
 

@@ -47,6 +47,10 @@ void adController::ShowRewardedVideo(std::function<void(bool)> callback, Rewarde
     if (IsRewardedVideoAvailable()) MopubAdapter::ShowRewardedVideo(std::move(callback), rewardedVideoType);
 }
 
+bool adController::IsShowingRewardedVideo() {
+    return MopubAdapter::IsShowing();
+}
+
 void adController::CheckRewardedVideo(Component& owner, Button* button, bool keepChecking) {
     const auto check = [&owner, button, keepChecking] {
         button->SetInteractable(IsRewardedVideoAvailable());

@@ -13,6 +13,8 @@ public:
     static bool IsRewardedVideoAvailable();
     // The callback gets true once the reward is earned, and is otherwise never called.
     static void ShowRewardedVideo(std::function<void(bool)> callback, RewardedVideoType rewardedVideoType);
+    // From the show until the reward is earned or the video closes.
+    static bool IsShowingRewardedVideo();
     // Keeps the button interactable exactly while a video is loaded, through a timed call of its owner: until one is,
     // or with `keepChecking` until StopChecking.
     static void CheckRewardedVideo(Component& owner, Button* button, bool keepChecking = false);

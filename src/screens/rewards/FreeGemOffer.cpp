@@ -69,6 +69,8 @@ bool FreeGemOffer::CanWatchVideo() const {
 }
 
 void FreeGemOffer::CheckRewardedVideo() {
+    // A video that closed without its reward.
+    if (mRefillOfVideoUnderWay && !adController::IsShowingRewardedVideo()) CountVideoUnderWay();
     PlayVideoButton->SetInteractable(CanWatchVideo());
     NegativeFeedbackButton->Object().SetActive(!PlayVideoButton->IsInteractable());
 }
@@ -79,12 +81,16 @@ void FreeGemOffer::NegativeFeedback() {
 
 void FreeGemOffer::OnPlayVideoClicked() {
     if (!CanWatchVideo()) return NegativeFeedback();
+    mRefillOfVideoUnderWay = TimeManager::CalculateFutureEpochTime(
+        SaturatingMultiply(metaManager::current->getEarnGemWatchResetMinutes(), 60));
     adController::ShowRewardedVideo([this](bool success) { AdFinishedCallback(success); }, mVideoKind);
     CheckRewardedVideo();
+}
 
+// Only now does the save learn of the video, so that neither a quit nor a crash while it plays uses it up.
+void FreeGemOffer::CountVideoUnderWay() {
+    const int refill = *std::exchange(mRefillOfVideoUnderWay, std::nullopt);
     SaveLoadManager& saves = *SaveLoadManager::Instance;
-    const int refill = TimeManager::CalculateFutureEpochTime(
-        SaturatingMultiply(metaManager::current->getEarnGemWatchResetMinutes(), 60));
     saves.SetRewardedGemVideoWatchCount(SaturatingAdd(Allowance().WatchCount, 1));
     saves.SetLastOpenEpochTime(refill);
     if (!IsUsedUp()) return;
@@ -94,6 +100,7 @@ void FreeGemOffer::OnPlayVideoClicked() {
 }
 
 void FreeGemOffer::AdFinishedCallback(bool success) {
+    if (mRefillOfVideoUnderWay) CountVideoUnderWay();
     if (success) GiveReward(CurrentGemAmount());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "data/Game.h"
 
 namespace VarnikTowerDefence {
@@ -8,7 +10,8 @@ namespace VarnikTowerDefence {
 class FreeGemOffer : public Component {
 public:
     virtual void Init();
-    // Refuses, and counts nothing, while there is no video or a wait runs. A video counts once it has started.
+    // Refuses, and counts nothing, while there is no video or a wait runs. A video that has started counts, once it
+    // has ended, from its start; one that the game's end cuts short doesn't.
     void OnPlayVideoClicked();
     void AdFinishedCallback(bool success);
     static void NegativeFeedback();
@@ -33,8 +36,11 @@ private:
     static void TryResetWatchCount();
     Routine ClockRoutine();
     bool CanWatchVideo() const;
+    void CountVideoUnderWay();
 
     RewardedVideoType mVideoKind;
+    // Of the video under way: the epoch time at which its allowance refills.
+    std::optional<int> mRefillOfVideoUnderWay;
 };
 
 }  // namespace VarnikTowerDefence

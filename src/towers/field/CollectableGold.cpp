@@ -113,6 +113,11 @@ void CollectableGold::OnQuitting() {
     if (mProfitValue > 0 && !CoreGameController::Instance->OnPrestige()) OnEndCollect();
 }
 
+double CollectableGold::BecomeOwed() {
+    if (mProfitValue <= 0 || std::exchange(mIsOwed, true)) return 0;
+    return mProfitValue;
+}
+
 void CollectableGold::StepDrop() {
     Object().SetPosition(Blend(Blend(mStartPos, mMidPoint, mTimer), Blend(mMidPoint, mDropPos, mTimer), mTimer));
     mTimer += DropSpeed * Time::Delta();

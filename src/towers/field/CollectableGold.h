@@ -24,6 +24,8 @@ public:
     void ClearTrails();
     void StartCollect();
     void OpenChest();
+    // Puts the gold that a coin still carries in the save's debt, if it isn't there yet, and returns that much.
+    double BecomeOwed();
     void ChestSpriteSwap();
     void SetChestSprite(Sprite sprite);
 

@@ -81,6 +81,17 @@ void CollectableGoldManager::DropOwedGold(double profitValue, Vec2 position) {
     coin->StartDropGold(profitValue, position, FindDropLocation(position), true);
 }
 
+void CollectableGoldManager::OweTheCoinsOnTheField() {
+    if (CoreGameController::Instance && CoreGameController::Instance->OnPrestige()) return;
+    double newlyOwed = 0;
+    for (CollectableGold* coin : mGolds)
+        if (coin) newlyOwed += coin->BecomeOwed();
+    if (!(newlyOwed > 0)) return;
+    SaveLoadManager& saves = *SaveLoadManager::Instance;
+    const OwedRewardData* owed = saves.OwedReward(OwedCoinsPayer);
+    saves.SetOwedReward(OwedCoinsPayer, CurrencyType::Gold, (owed ? owed->Amount : 0) + newlyOwed);
+}
+
 void CollectableGoldManager::DropOrb(Vec2 deadEnemyPos, GameObject* flyTarget) {
     if (GoldDropsYet())
         Make(OrbTemplate, OrbPool, CollectableType::Orb, flyTarget)

@@ -20,6 +20,9 @@ public:
     void Init(const std::vector<Handle<GameObject>>& dropAreas);
     void DropGold(double profitValue, Vec2 deadEnemyPos);
     void DropOwedGold(double profitValue, Vec2 position);
+    // Before the save of a pause: a quit pays the coins on the field, and a game that dies while minimised must not
+    // lose them.
+    void OweTheCoinsOnTheField();
     void DropOrb(Vec2 deadEnemyPos, GameObject* flyTarget);
     void DropChest(ChestType chestType, Vec2 deadEnemyPos, bool fromSave, int chestLevel);
     // A point in one of the two nearest drop areas.

@@ -1,0 +1,75 @@
+#include "data/time/GameClock.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "data/save/SaveLoadManager.h"
+#include "platform/Preferences.h"
+#include "platform/Registry.h"
+
+namespace VarnikTowerDefence {
+namespace {
+
+// A stored time is its ticks in the low 62 bits; the next bit says UTC.
+constexpr std::int64_t UtcMark = std::int64_t{1} << 62;
+// The end of the year 9999.
+constexpr Time::Ticks LastTicks = 3'155'378'975'999'999'999;
+
+Platform::Preferences& Store() {
+    return Platform::Get<Platform::Preferences>();
+}
+
+std::string Text(Time::Ticks ticks) {
+    return std::to_string(ticks | UtcMark);
+}
+
+}  // namespace
+
+std::optional<Time::Ticks> GameClock::Read(const std::string& text) {
+    std::int64_t stored = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), stored);
+    const Time::Ticks ticks = stored & (UtcMark - 1);
+    if (error != std::errc() || end != text.data() + text.size() || ticks > LastTicks) return std::nullopt;
+    return ticks;
+}
+
+// A closed game has only the wall clock to go by: how far it moved on since the latest time seen, if it is still
+// behind that time, or where it stands, if it is past it. A latest time stored without the wall clock beside it was
+// the wall clock's own, which a clock once set ahead may have left far ahead: the game's time begins at the wall clock.
+Time::Ticks GameClock::AtStartOfRun() {
+    const Time::Ticks wall = Time::UtcNow();
+    const std::optional<Time::Ticks> seen = Read(Store().Get(SeenKey)), wallThen = Read(Store().Get(WallKey));
+    if (!seen || !wallThen || wall >= *seen) return wall;
+    return *seen + std::max<Time::Ticks>(0, wall - *wallThen);
+}
+
+Time::Ticks GameClock::Now() {
+    if (!mRun || mRun.Get() != SaveLoadManager::Instance.Get()) {
+        mFollowed = AtStartOfRun();
+        mFollowedSeconds = Time::RealNow();
+        mRun = SaveLoadManager::Instance;
+    }
+    const Time::Ticks wall = Time::UtcNow();
+    const double since = Time::RealNow() - mFollowedSeconds;
+    const Time::Ticks goneOn = mFollowed + std::llround(since * Time::TicksPerSecond);
+    if (wall < goneOn) return goneOn;
+    mFollowed = wall;
+    mFollowedSeconds = Time::RealNow();
+    return wall;
+}
+
+void GameClock::MoveOn(double seconds) {
+    if (!(seconds > 0)) return;
+    mFollowed = Now() + std::llround(seconds * Time::TicksPerSecond);
+    mFollowedSeconds = Time::RealNow();
+    Note();
+}
+
+void GameClock::Note() {
+    const Time::Ticks now = Now();
+    const std::optional<Time::Ticks> seen = Read(Store().Get(SeenKey));
+    Store().Set(SeenKey, Text(seen && Store().Has(WallKey) ? std::max(now, *seen) : now));
+    Store().Set(WallKey, Text(Time::UtcNow()));
+}
+
+}  // namespace VarnikTowerDefence
