@@ -228,8 +228,9 @@ void Purchaser::Restore() {
     const auto granted = std::make_shared<bool>(false);
     // Awaited products that the list doesn't hold were not paid for, once nothing of this run is in doubt.
     const auto unlisted = std::make_shared<std::vector<std::string>>(mAwaited);
+    const auto elsewhere = std::make_shared<std::vector<std::string>>();
     Platform::Get<Platform::AppStore>().Restore(
-        [this, offered, granted, unlisted](const StorePurchase& purchase) {
+        [this, offered, granted, unlisted, elsewhere](const StorePurchase& purchase) {
             offered->push_back(purchase.Id);
             std::erase(*unlisted, purchase.ProductId);
             // A pack goes into the game of the device that paid, and is looked for until then; one that this save
@@ -238,16 +239,19 @@ void Purchaser::Restore() {
             const ConsumableItem* item = FindItem(purchase.ProductId);
             const bool isPack = item && item->ConsType == ConsumableType::Pack;
             if (purchase.Elsewhere && isPack && std::ranges::find(mGranted, purchase.Id) == mGranted.end()) {
+                elsewhere->push_back(purchase.ProductId);
                 mRestoreDue = true;
-                return Await(purchase.ProductId);
+                // Nothing of it arrives here: a purchase of it that this device asked for was refused.
+                return Settle(std::span(&purchase.ProductId, 1));
             }
             const Delivery delivery = Deliver(purchase, true);
             *granted |= delivery == Delivery::Granted;
             if (delivery != Delivery::Later) Settle(std::span(&purchase.ProductId, 1));
         },
-        [this, offered, granted, unlisted](bool settled) {
+        [this, offered, granted, unlisted, elsewhere](bool settled) {
             mRestoring = false;
             mRestoreDue |= !settled;
+            if (settled || !elsewhere->empty()) mElsewhere = std::move(*elsewhere);
             const auto confirmed = [&offered](const std::string& id) {
                 return std::ranges::find(*offered, id) == offered->end();
             };
