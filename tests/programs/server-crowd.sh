@@ -1,6 +1,7 @@
 # A player still logs in and changes a balance at once beside others that are slow, silent or greedy: 100 clients that
 # send their requests a byte every 3 s and 3,000 that connect and say nothing, also once the slow ones have been cut
-# off and come back; then one address that leaves large answers untaken, and one that trickles long bodies.
+# off and come back; then one address, and nine together, that leave large answers untaken, and one that trickles long
+# bodies.
 . "$(dirname "$0")/server.bash" "$1"
 trap 'kill $server ${crowd:-} 2>/dev/null; rm -rf "$work"' EXIT
 # The crowd holds a few thousand sockets, and the server takes all the files it may have.
@@ -75,16 +76,16 @@ crowd=
 # The server's memory now and at its highest, in MB.
 memory() { awk '/^Vm(RSS|HWM)/ { printf "%s %d MB  ", $1, $2 / 1024 } END { print "" }' /proc/$server/status; }
 
-# One address stores 8 MB in its own account, asks for it on 52 connections that never take their answers, and holds
-# a few large requests half sent; another still plays, and the server's memory stays within bounds.
-echo "before the hoarder: $(memory)" >&2
-python3 - "$port" >"$work/hoarder" 2>&1 <<'END' &
-import json, socket, sys, time
+# Hoarders store 8 MB in their account, and then each of the addresses given asks for it on a few connections that
+# never take their answers, and holds large requests half sent, up to whatever room is left.
+hoard() {
+    python3 - "$port" "$@" >"$work/hoarder" 2>&1 <<'END' &
+import json, socket, sys, threading, time
 
 port = int(sys.argv[1])
-source = "127.0.0.30"
+sources, reads = sys.argv[2:-1], int(sys.argv[-1])
 
-def connect():
+def connect(source=sources[0]):
     line = socket.socket()
     line.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
     line.bind((source, 0))
@@ -119,37 +120,53 @@ for key in range(16):
     ask("writeUserData", {"values": {f"k{key}": "x" * 500_000}}, ticket)
 
 # Answers that are never taken, then half-sent requests that take up whatever room is left, to the last few bytes.
-held = []
-while True:
-    for line in held:
-        line.close()
+def hoard(source, ready):
     held = []
-    for _ in range(52):
-        line = connect()
-        line.sendall(request("readUserData", {}, ticket))
-        held.append(line)
-    started = time.time()
-    time.sleep(2)
-    size = 400_000
-    while size >= 16 and len(held) < 250:
-        line = connect()
-        try:
-            line.sendall(b"POST /api/writeUserData HTTP/1.1\r\nHost: x\r\nContent-Length: 524000\r\n\r\n" + b"y" * size)
-        except OSError:
-            pass
-        line.setblocking(False)
-        time.sleep(0.05)
-        if closed(line):
+    while True:
+        for line in held:
             line.close()
-            size //= 4
-        else:
+        held = []
+        for _ in range(reads):
+            line = connect(source)
+            line.sendall(request("readUserData", {}, ticket))
             held.append(line)
-    print("ready", len(held), flush=True)
-    time.sleep(max(0, started + 10 - time.time()))
+        started = time.time()
+        time.sleep(2)
+        size = 400_000
+        while size >= 16 and len(held) < 250:
+            line = connect(source)
+            try:
+                line.sendall(b"POST /api/writeUserData HTTP/1.1\r\nHost: x\r\nContent-Length: 524000\r\n\r\n" + b"y" * size)
+            except OSError:
+                pass
+            line.setblocking(False)
+            time.sleep(0.05)
+            if closed(line):
+                line.close()
+                size //= 4
+            else:
+                held.append(line)
+        ready.wait()
+        time.sleep(max(0, started + 10 - time.time()))
+
+ready = threading.Barrier(len(sources), action=lambda: print("ready", flush=True))
+for source in sources:
+    threading.Thread(target=hoard, args=(source, ready), daemon=True).start()
+threading.Event().wait()
 END
-crowd=$!
-for _ in $(seq 600); do grep -qs ready "$work/hoarder" && break; sleep 0.05; done
-grep -q ready "$work/hoarder"
+    crowd=$!
+    for _ in $(seq 600); do grep -qs ready "$work/hoarder" && break; sleep 0.05; done
+    grep -q ready "$work/hoarder"
+}
+unhoard() {
+    kill $crowd
+    wait $crowd 2>/dev/null || true
+    crowd=
+}
+
+# One address leaves 52 answers untaken; another still plays, and the server's memory stays within bounds.
+echo "before the hoarder: $(memory)" >&2
+hoard 127.0.0.30 52
 sleep 2
 play hoarded
 sleep 3
@@ -157,9 +174,14 @@ play hoarded-again
 echo "beside the hoarder: $(memory)" >&2
 # The sanitizers keep freed memory a while.
 grep -qs 'PLOMWICK_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" || awk '/^VmHWM/ { exit !($2 < 200 * 1024) }' /proc/$server/status
-kill $crowd
-wait $crowd 2>/dev/null || true
-crowd=
+unhoard
+
+# Nine addresses that each hold all they may hold all the server may between them: another still plays.
+hoard 127.0.0.3{1..9} 4
+sleep 2
+play hoarded-by-nine
+echo "beside nine hoarders: $(memory)" >&2
+unhoard
 
 # The server's processor time over the next SECONDS, in cores.
 busy() {

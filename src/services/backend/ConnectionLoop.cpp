@@ -372,14 +372,32 @@ private:
     }
 
     // Whether the bytes may be held for the connection, besides those held already. Each address has its share, and
-    // may go beyond it only with bytes for one connection that it holds nothing besides.
+    // may go beyond it only with bytes for one connection that it holds nothing besides. When all is held, as a few
+    // addresses with their full shares may, the one that holds most gives way to one that would hold less.
     bool Hold(Connection& connection, std::size_t bytes) {
         Address& address = *connection.From;
-        if (mBuffered + bytes > mLimits.BufferedBytes ||
-            (address.Held > 0 && address.Held + bytes > mLimits.BufferedBytesEach))
-            return false;
+        if (address.Held > 0 && address.Held + bytes > mLimits.BufferedBytesEach) return false;
+        while (mBuffered + bytes > mLimits.BufferedBytes)
+            if (!CloseLargestOfMostHeldBeyond(address.Held + bytes)) return false;
         mBuffered += bytes;
         address.Held += bytes;
+        return true;
+    }
+    // Of the address that holds most, if that is more than `bytes`, the connection that holds most and isn't at a
+    // worker. Seldom needed, so the connections are looked through.
+    bool CloseLargestOfMostHeldBeyond(std::size_t bytes) {
+        const Address* most = nullptr;
+        for (const auto& [name, address] : mAddresses)
+            if (address.Held > (most ? most->Held : bytes)) most = &address;
+        if (!most) return false;
+        const auto held = [](const Connection& connection) { return connection.In.size() + connection.Out.size(); };
+        Connection* largest = nullptr;
+        for (const auto& [socket, connection] : mConnections)
+            if (connection->From == most && connection->At != Stage::Answering &&
+                held(*connection) > (largest ? held(*largest) : 0))
+                largest = connection.get();
+        if (!largest) return false;
+        Close(*largest);
         return true;
     }
     void Release(Connection& connection, std::size_t bytes) {
