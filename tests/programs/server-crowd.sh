@@ -1,9 +1,9 @@
 # A player still logs in and changes a balance at once beside others that are slow, silent or greedy: 100 clients that
 # send their requests a byte every 3 s and 3,000 that connect and say nothing, also once the slow ones have been cut
-# off and come back; then one address, and nine together, that leave large answers untaken, and one that trickles long
-# bodies.
+# off and come back; then one address, and nine together, that leave large answers untaken, one that trickles long
+# bodies, and newcomers to a server that is full.
 . "$(dirname "$0")/server.bash" "$1"
-trap 'kill $server ${crowd:-} 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $server ${crowd:-} ${small:-} 2>/dev/null; rm -rf "$work"' EXIT
 # The crowd holds a few thousand sockets, and the server takes all the files it may have.
 hard=$(ulimit -Hn)
 if [ "$hard" = unlimited ] || [ "$hard" -gt 8192 ]; then ulimit -Sn 8192; else ulimit -Sn "$hard"; fi
@@ -231,3 +231,66 @@ echo "beside the trickler the server used $load of a core" >&2
 play trickled
 kill -0 $crowd
 awk -v load="$load" 'BEGIN { exit !(load < 0.5) }'
+kill $crowd
+wait $crowd 2>/dev/null || true
+crowd=
+
+# A server that may open 100 files holds 50 connections. Once they are taken, two newcomers come while it is stopped,
+# so that in one turn of its loop the second is given the socket number of the connection that made room for the first,
+# and that connection's news comes after: each newcomer still has its whole answer.
+(ulimit -n 100 && exec "$build/plomwick-server" --listen 127.0.0.1:0 --data "$work/small") >"$work/small-out" &
+small=$!
+for _ in $(seq 200); do grep -qs Listening "$work/small-out" && break; sleep 0.05; done
+python3 - "$(sed 's/.*://' "$work/small-out")" $small <<'END' >"$work/newcomers"
+import json, os, signal, socket, sys, time
+
+port, server = int(sys.argv[1]), int(sys.argv[2])
+
+def connect(source):
+    line = socket.socket()
+    line.bind((source, 0))
+    line.settimeout(5)
+    line.connect(("127.0.0.1", port))
+    return line
+
+def request(operation, body, ticket=""):
+    body = json.dumps(body).encode()
+    return (f"POST /api/{operation} HTTP/1.1\r\nHost: x\r\nX-Session-Ticket: {ticket}\r\n"
+            f"Content-Length: {len(body)}\r\nConnection: close\r\n\r\n").encode() + body
+
+def answer(line):
+    answer = b""
+    try:
+        while chunk := line.recv(1 << 16):
+            answer += chunk
+    except OSError:
+        pass
+    line.close()
+    head, _, body = answer.partition(b"\r\n\r\n")
+    return head, body
+
+def ask(operation, body, ticket=""):
+    line = connect("127.0.0.51")
+    line.sendall(request(operation, body, ticket))
+    return json.loads(answer(line)[1])
+
+ticket = ask("loginWithDevice", {"kind": "custom", "deviceId": "newcomer"})["data"]["ticket"]
+for key in range(16):
+    ask("writeUserData", {"values": {f"k{key}": "x" * 500_000}}, ticket)
+idle = [connect("127.0.0.50") for _ in range(60)]
+time.sleep(0.5)
+os.kill(server, signal.SIGSTOP)
+try:
+    newcomers = [connect("127.0.0.51") for _ in range(2)]
+    for line in newcomers:
+        line.sendall(request("readUserData", {}, ticket))
+    idle[0].sendall(b"P")
+finally:
+    os.kill(server, signal.SIGCONT)
+for line in newcomers:
+    head, body = answer(line)
+    length = [int(field.split(b":")[1]) for field in head.split(b"\r\n") if field.lower().startswith(b"content-length:")]
+    print(f"{len(body)} of {length[0] if length else '?'} bytes")
+END
+echo "answers to newcomers at a full server: $(paste -sd, "$work/newcomers")" >&2
+[ "$(awk '$1 == $3' "$work/newcomers" | wc -l)" = 2 ]

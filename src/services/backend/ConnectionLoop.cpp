@@ -246,6 +246,8 @@ private:
 
     struct Connection {
         int Socket = -1;
+        // Told apart from an earlier connection that had the same socket number.
+        std::uint32_t Serial = 0;
         Address* From = nullptr;
         int Port = 0;
         Stage At = Stage::Waiting;
@@ -270,14 +272,15 @@ private:
         bool Keep;
     };
 
-    void Watch(int socket, std::uint32_t events, int how) {
-        epoll_event event{.events = events, .data = {.fd = socket}};
+    void Watch(int socket, std::uint32_t events, int how, std::uint32_t serial = 0) {
+        epoll_event event{.events = events,
+                          .data = {.u64 = std::uint64_t{serial} << 32 | static_cast<std::uint32_t>(socket)}};
         epoll_ctl(mPoll, how, socket, &event);
     }
     void WatchFor(Connection& connection, std::uint32_t events) {
         if (connection.Watched == events) return;
         connection.Watched = events;
-        Watch(connection.Socket, events, EPOLL_CTL_MOD);
+        Watch(connection.Socket, events, EPOLL_CTL_MOD, connection.Serial);
     }
     void Wake() {
         const std::uint64_t one = 1;
@@ -290,13 +293,17 @@ private:
         while (!mStopping) {
             const int count = epoll_wait(mPoll, events.data(), static_cast<int>(events.size()), TickMilliseconds);
             for (int index = 0; index < count; ++index) {
-                const int socket = events[index].data.fd;
-                if (socket == mListener)
+                const std::uint64_t key = events[index].data.u64;
+                const int socket = static_cast<int>(key & 0xffff'ffff);
+                if (socket == mListener) {
                     AcceptAll();
-                else if (socket == mWake)
+                } else if (socket == mWake) {
                     TakeAnswers();
-                else if (const auto found = mConnections.find(socket); found != mConnections.end())
+                } else if (const auto found = mConnections.find(socket);
+                           // A connection closed earlier in this turn may have left its number to a newcomer.
+                           found != mConnections.end() && found->second->Serial == key >> 32) {
                     Serve(*found->second, events[index].events);
+                }
             }
             if (Clock::now() >= nextTick) {
                 CloseOverdue();
@@ -323,6 +330,7 @@ private:
             }
             auto connection = std::make_unique<Connection>();
             connection->Socket = socket;
+            connection->Serial = ++mSerials;
             std::string name;
             ReadAddress(peer, name, connection->Port);
             auto [found, added] = mAddresses.try_emplace(name);
@@ -338,7 +346,7 @@ private:
             connection->From = &address;
             Count(address, 1);
             connection->Watched = EPOLLIN;
-            Watch(socket, EPOLLIN, EPOLL_CTL_ADD);
+            Watch(socket, EPOLLIN, EPOLL_CTL_ADD, connection->Serial);
             Connection& accepted = *mConnections.emplace(socket, std::move(connection)).first->second;
             StartWaiting(accepted);
             // A client usually sends its request as soon as it is connected.
@@ -585,6 +593,7 @@ private:
     // The addresses by how many connections each has open.
     std::set<std::pair<std::size_t, Address*>> mByOpen;
     std::size_t mBuffered = 0;
+    std::uint32_t mSerials = 0;
     std::mutex mAnsweredMutex;
     std::vector<Answered> mAnswered;
     std::atomic<bool> mStopping = false;
