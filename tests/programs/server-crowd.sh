@@ -294,3 +294,41 @@ for line in newcomers:
 END
 echo "answers to newcomers at a full server: $(paste -sd, "$work/newcomers")" >&2
 [ "$(awk '$1 == $3' "$work/newcomers" | wc -l)" = 2 ]
+
+# Once all its places are taken by whole requests that wait for the workers, here held up by the data's lock, a newcomer
+# still has one of their places, and its answer.
+python3 - "$(sed 's/.*://' "$work/small-out")" "$work/small/backend.db" <<'END' >"$work/waiting"
+import socket, sqlite3, sys, time
+
+port = int(sys.argv[1])
+
+def connect(source):
+    line = socket.socket()
+    line.bind((source, 0))
+    line.settimeout(5)
+    line.connect(("127.0.0.1", port))
+    return line
+
+def first_line(line):
+    try:
+        answer = line.recv(1 << 16)
+    except OSError:
+        answer = b""
+    return answer.split(b"\r\n")[0].decode() if answer else "no answer"
+
+body = b'{"kind":"custom","deviceId":"waiting"}'
+request = b"POST /api/loginWithDevice HTTP/1.1\r\nHost: x\r\nContent-Length: %d\r\n\r\n%s" % (len(body), body)
+lock = sqlite3.connect(sys.argv[2], isolation_level=None)
+lock.execute("BEGIN IMMEDIATE")
+waiting = [connect("127.0.0.52") for _ in range(50)]
+for line in waiting:
+    line.sendall(request)
+time.sleep(0.3)
+newcomer = connect("127.0.0.53")
+newcomer.sendall(request)
+time.sleep(0.3)
+lock.execute("ROLLBACK")
+print(first_line(newcomer))
+END
+echo "a newcomer beside whole requests that wait: $(cat "$work/waiting")" >&2
+grep -q '^HTTP/1.1 200' "$work/waiting"

@@ -356,12 +356,18 @@ private:
 
     // A newcomer takes the place of one that has been quiet longest: of its own address, when that has all it may
     // have, one waiting for a request; when all places are taken, one of the address that has most, even if it has
-    // begun a request, as a client that trickles its requests could otherwise hold its places for ever.
+    // begun a request, as a client that trickles its requests could otherwise hold its places for ever. Failing that,
+    // its request that came last of those waiting for a worker gives way, as slow requests could hold them as long.
     bool MakeRoomFor(Address& address) {
         if (address.Open >= mLimits.ConnectionsEach) return CloseQuietestOf(address, Stage::Waiting);
         if (mConnections.size() < mLimits.Connections) return true;
-        for (auto most = mByOpen.rbegin(); most != mByOpen.rend() && most->first > address.Open; ++most)
+        for (auto most = mByOpen.rbegin(); most != mByOpen.rend() && most->first > address.Open; ++most) {
             if (CloseQuietestOf(*most->second, Stage::Reading)) return true;
+            if (!most->second->Queue.empty()) {
+                Close(*most->second->Queue.back());
+                return true;
+            }
+        }
         return false;
     }
     // Of those at the stage or before it.
