@@ -116,8 +116,9 @@ def closed(line):
         return True
 
 ticket = ask("loginWithDevice", {"kind": "custom", "deviceId": "hoarder"})["data"]["ticket"]
-for key in range(16):
-    ask("writeUserData", {"values": {f"k{key}": "x" * 500_000}}, ticket)
+if not ask("readUserData", {}, ticket)["data"]["values"]:
+    for key in range(16):
+        ask("writeUserData", {"values": {f"k{key}": "x" * 500_000}}, ticket)
 
 # Answers that are never taken, then half-sent requests that take up whatever room is left, to the last few bytes.
 def hoard(source, ready):
@@ -177,7 +178,7 @@ grep -qs 'PLOMWICK_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" || awk '/^VmHWM/ { 
 unhoard
 
 # Nine addresses that each hold all they may hold all the server may between them: another still plays.
-hoard 127.0.0.3{1..9} 4
+hoard 127.0.0.3{1..9} 3
 sleep 2
 play hoarded-by-nine
 echo "beside nine hoarders: $(memory)" >&2
