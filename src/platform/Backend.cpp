@@ -10,6 +10,7 @@ std::string BackendError::CodeName() const {
         case InvalidSessionTicket: return "InvalidSessionTicket";
         case ServiceUnavailable: return "ServiceUnavailable";
         case PurchasePending: return "PurchasePending";
+        case IdentityTaken: return "IdentityTaken";
         default: return std::to_string(Code);
     }
 }

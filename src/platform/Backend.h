@@ -10,7 +10,8 @@ namespace Platform {
 
 struct BackendError {
     static constexpr int InvalidParams = 1000, AccountNotFound = 1001, NotAuthenticated = 1074,
-                         InvalidSessionTicket = 1100, ServiceUnavailable = 1123, PurchasePending = 1300;
+                         InvalidSessionTicket = 1100, ServiceUnavailable = 1123, PurchasePending = 1300,
+                         IdentityTaken = 1301;
 
     // The code's name, or its number if it has none.
     std::string CodeName() const;
@@ -79,16 +80,18 @@ public:
     // Links the device to the account of that ticket, without a login.
     virtual void LinkDeviceWith(const std::string& ticket, DeviceKind kind, const std::string& deviceId,
                                 const std::string& model, Done done, Failed failed) = 0;
-    virtual void LinkSocial(const std::string& token, Done done, Failed failed) = 0;
+    // Unless `force`, an identity that another account holds stays there, and the link is refused with IdentityTaken.
+    virtual void LinkSocial(const std::string& token, bool force, Done done, Failed failed) = 0;
 
     virtual void WriteUserData(const UserData& data, Done done, Failed failed) = 0;
     virtual void ReadUserData(Reply<UserData> reply, Failed failed) = 0;
 
-    // A change, or a purchase, is applied once however often its id is sent. A balance may go below zero.
-    virtual void AddCurrency(const std::string& changeId, const std::string& code, int amount, Done done,
-                             Failed failed) = 0;
-    virtual void SubtractCurrency(const std::string& changeId, const std::string& code, int amount, Done done,
-                                  Failed failed) = 0;
+    // A change, or a purchase, is applied once however often its id is sent. A balance may go below zero. A change
+    // goes to the account of `ticket`, or to the client's if it is empty.
+    virtual void AddCurrency(const std::string& ticket, const std::string& changeId, const std::string& code,
+                             int amount, Done done, Failed failed) = 0;
+    virtual void SubtractCurrency(const std::string& ticket, const std::string& changeId, const std::string& code,
+                                  int amount, Done done, Failed failed) = 0;
     // The purchase is also kept, in order, among the pending ones until it is confirmed. While one of a product is
     // kept, a purchase of it with another id is refused with PurchasePending.
     virtual void CreditPurchase(const std::string& purchaseId, const std::string& itemId, Done done, Failed failed) = 0;

@@ -192,6 +192,25 @@ TEST_F(Account, SpendingCountsExactlyOnceWhateverHappensToIt) {
     }
 }
 
+// A read of the balances can't tell whether a change whose answer was lost is in them: it is sent again first.
+TEST_F(Account, ABalanceReadInTheRunOfAChangeInDoubtCountsItOnce) {
+    for (const auto& [name, state] :
+         {std::pair{"carried out", Line::State::LosesAnswers}, std::pair{"never carried out", Line::State::Garbles}}) {
+        LaunchSettled();
+        mLine->Condition = state;
+        mLine->Only = "subtractCurrency";
+        Wallet().DecreaseGem(7);
+        Pass(1);
+        PlayfabManager::Instance->GetCurrenciesUntilRead({});
+        Pass(1);
+        EXPECT_EQ(Wallet().Gem(), 93) << name;
+        EXPECT_EQ(BackendGems(), 93) << name;
+        Relaunch();
+        EXPECT_EQ(Wallet().Gem(), 93) << name;
+        EXPECT_EQ(BackendGems(), 93) << name;
+    }
+}
+
 // A full disk keeps the change out of the save, so a crash undoes it on the device: the account must not have it
 // either. Once a save holds it, it reaches the account.
 TEST_F(Account, AChangeOfGemsThatNoSaveHoldsDoesNotReachTheAccount) {
@@ -287,7 +306,7 @@ TEST_F(Account, WhatIsSentDuringALoginToAnotherAccountDoesNotReachIt) {
     GoToStage(Saved(), 7);
     SaveLoadManager::Instance->SendSaveDataToPlayfab();
     Platform::Backend& backend = Platform::Get<Platform::Backend>();
-    backend.LinkSocial("identity", [] {}, {});
+    backend.LinkSocial("identity", true, [] {}, {});
     backend.LoginWithDevice(Platform::DeviceKind::Android, "second-device", "", [](const auto&) {}, {});
     Pass(1);
 
@@ -401,6 +420,30 @@ TEST_F(Account, AFailedDeviceLinkLeavesTheGameInItsOwnAccount) {
         EXPECT_EQ(BackendGems(), expected) << static_cast<int>(failure);
         EXPECT_EQ(Call("getBalances", other, "{}")["balances"]["GM"].AsInt(), 500);
     }
+}
+
+// Spent offline, or sent without an answer, in the account that the device then leaves.
+TEST_F(Account, WhatAJoinLeavesUnsentIsChargedToTheAccountLeft) {
+    Platform::Install<Platform::SocialLogin>(std::make_unique<KnownIdentity>());
+    const std::string other = LogIn("other-device");
+    Call("linkSocial", other, R"({"token":"identity"})");
+    Call("addCurrency", other, R"({"changeId":"a","code":"GM","amount":500})");
+    LaunchSettled();
+    const std::string own = Platform::Get<Platform::Backend>().Ticket();
+    mLine->Only = "subtractCurrency";
+    mLine->Condition = Line::State::Garbles;
+    Wallet().DecreaseGem(7);
+    Pass(1);
+    mPlatform.Facts.Reach = Reachability::None;
+    Wallet().DecreaseGem(5);
+    Pass(1);
+    mPlatform.Facts.Reach = Reachability::LocalNetwork;
+    PlayfabFacebook::Instance().LoginWithFacebookProcedure();
+    ASSERT_TRUE(PassUntil([] { return Wallet().Gem() == 500; }, 30));
+    Pass(2);
+    EXPECT_EQ(Call("getBalances", own, "{}")["balances"]["GM"].AsInt(), 88);
+    EXPECT_EQ(Call("getBalances", other, "{}")["balances"]["GM"].AsInt(), 500);
+    EXPECT_EQ(Saved().OfflineCurrency.GemAmount, 0);
 }
 
 // As after a game that died while its link to another account went through.

@@ -95,9 +95,9 @@ public:
         if (Dropping("LinkDeviceWith", failed)) return;
         mReal->LinkDeviceWith(ticket, kind, id, model, Losing("LinkDeviceWith", std::move(done), failed), failed);
     }
-    void LinkSocial(const std::string& token, Done done, Failed failed) override {
+    void LinkSocial(const std::string& token, bool force, Done done, Failed failed) override {
         if (Dropping("LinkSocial", failed)) return;
-        mReal->LinkSocial(token, Losing("LinkSocial", std::move(done), failed), failed);
+        mReal->LinkSocial(token, force, Losing("LinkSocial", std::move(done), failed), failed);
     }
 
     void WriteUserData(const Platform::UserData& data, Done done, Failed failed) override {
@@ -109,14 +109,15 @@ public:
         mReal->ReadUserData(Losing("ReadUserData", std::move(reply), failed), failed);
     }
 
-    void AddCurrency(const std::string& id, const std::string& code, int amount, Done done, Failed failed) override {
+    void AddCurrency(const std::string& ticket, const std::string& id, const std::string& code, int amount, Done done,
+                     Failed failed) override {
         if (Dropping("AddCurrency", failed)) return;
-        mReal->AddCurrency(id, code, amount, Losing("AddCurrency", std::move(done), failed), failed);
+        mReal->AddCurrency(ticket, id, code, amount, Losing("AddCurrency", std::move(done), failed), failed);
     }
-    void SubtractCurrency(const std::string& id, const std::string& code, int amount, Done done,
-                          Failed failed) override {
+    void SubtractCurrency(const std::string& ticket, const std::string& id, const std::string& code, int amount,
+                          Done done, Failed failed) override {
         if (Dropping("SubtractCurrency", failed)) return;
-        mReal->SubtractCurrency(id, code, amount, Losing("SubtractCurrency", std::move(done), failed), failed);
+        mReal->SubtractCurrency(ticket, id, code, amount, Losing("SubtractCurrency", std::move(done), failed), failed);
     }
     void CreditPurchase(const std::string& id, const std::string& itemId, Done done, Failed failed) override {
         if (Dropping("CreditPurchase", failed)) return;

@@ -1,4 +1,5 @@
-# One player on three devices and a real server: the second takes the cloud copy over, and the third keeps its own game.
+# One player on three devices and a real server: the second takes the cloud copy over, and the third keeps its own game
+# and plays it with the account's gems.
 . "$(dirname "$0")/devices.bash"
 
 play first <"$(dirname "$0")/linked-player.play"
@@ -36,7 +37,8 @@ tap "Confirm"
 see "Cloud Save" 3
 tap "Keep mine"
 stage 1
-wallet 25 50
+wallet 675 50
+agree
 restart
 wait 2
 gone "Cloud Save"

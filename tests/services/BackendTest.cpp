@@ -234,6 +234,22 @@ TEST_F(Backend, LinksTakeAnIdentityOverAndNoSecretIsStoredAsItIs) {
     EXPECT_EQ(stored.find(ticket), std::string::npos);
 }
 
+// A game that found the identity in no account asks to keep its owner, should another have linked it meanwhile; an
+// older game takes it over as before.
+TEST_F(Backend, AnIdentityStaysWithItsOwnerUnlessTheLinkForcesIt) {
+    const Json anna = LogIn("annas-phone"), bert = LogIn("berts-phone");
+    const std::string keeping = R"({"token":"shared-identity","keepOwner":true})",
+                      forcing = R"({"token":"shared-identity"})";
+    const auto owner = [this] {
+        return Call("loginWithSocial", "", R"({"token":"shared-identity"})")["data"]["playerId"].Text();
+    };
+    for (int time = 0; time < 2; ++time) EXPECT_EQ(CodeOf(Call("linkSocial", anna["ticket"].Text(), keeping)), 0);
+    EXPECT_EQ(CodeOf(Call("linkSocial", bert["ticket"].Text(), keeping)), 1301);
+    EXPECT_EQ(owner(), anna["playerId"].Text());
+    EXPECT_EQ(CodeOf(Call("linkSocial", bert["ticket"].Text(), forcing)), 0);
+    EXPECT_EQ(owner(), bert["playerId"].Text());
+}
+
 TEST_F(Backend, ABadRequestIsRefusedAndChangesNothing) {
     const std::string ticket = TicketOf("anna");
     const std::pair<std::string, std::string> cases[] = {

@@ -143,7 +143,7 @@ void SaveLoadManager::SetNewStatEvent(StatEventType eventType, std::string info)
 }
 
 void SaveLoadManager::SendSaveDataToPlayfab() {
-    if (!mSaveData || mReplaced || mHoldsCloudUpload || !PlayfabManager::Instance) return;
+    if (!mSaveData || mReplaced || mHoldsCloudUpload || mKeepsCloudCopy || !PlayfabManager::Instance) return;
     // Requests leave after their frame's write, so the mark is stored before a copy carries it.
     if (mInstallationMark.empty()) {
         mInstallationMark = Platform::Files::NewSecret();
@@ -180,7 +180,7 @@ void SaveLoadManager::SetCloudSaveData(MainDocument data) {
     std::erase_if(mSaveData->OwedRewards, [](const OwedRewardData& owed) {
         return owed.Currency == CurrencyType::Gem || owed.Currency == CurrencyType::Copper;
     });
-    mHoldsCloudUpload = false;
+    mHoldsCloudUpload = mKeepsCloudCopy = false;
     mExtraKeys[CoreGameController::PendingOrbsKey] = std::nullopt;
     mExtraKeys[MapManager::PendingConquestKey] = std::nullopt;
     // This installation's copy in the account that it came from is another game from now on, to be offered if it
@@ -199,7 +199,7 @@ void SaveLoadManager::SetFetchedBalance(CurrencyType currency, int amount) {
 
 void SaveLoadManager::ResetCloudSaveFlag() {
     Change().LoadCloudSave = false;
-    mHoldsCloudUpload = false;
+    mHoldsCloudUpload = mKeepsCloudCopy = false;
 }
 
 }  // namespace VarnikTowerDefence

@@ -69,6 +69,9 @@ public:
     // copy over and ResetCloudSaveFlag end it.
     void HoldCloudUpload(bool hold) { mHoldsCloudUpload = hold; }
     bool IsHoldingCloudUpload() const { return mHoldsCloudUpload; }
+    // For an account whose copy this game can't read, and so won't take: nothing is uploaded over it in this run,
+    // and the next start looks again. Taking a copy over and ResetCloudSaveFlag end it.
+    void KeepCloudCopy(bool keep) { mKeepsCloudCopy = keep; }
 
     // Statistics.
     void LogSessionTime();
@@ -210,7 +213,8 @@ private:
     // Made at the first upload, and kept in the preferences store: a new installation, or one that takes a copy over,
     // has a new one.
     std::string mInstallationMark;
-    bool mIsDirty = false, mLockSaving = false, mIsSaveRequested = false, mHoldsCloudUpload = false;
+    bool mIsDirty = false, mLockSaving = false, mIsSaveRequested = false, mHoldsCloudUpload = false,
+         mKeepsCloudCopy = false;
     double mLastSavedSeconds = 0;
 };
 

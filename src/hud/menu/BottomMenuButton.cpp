@@ -25,7 +25,9 @@ void BottomMenuButton::SetLock(bool isLocked) {
 }
 
 void BottomMenuButton::SetStageText(int stage) {
-    StageText->SetText("Stage " + (stage < 0 ? "?" : std::to_string(stage)));
+    // A button that no stage opens shows its lock alone, rather than a stage that never comes.
+    StageText->Object().SetActive(stage >= 0);
+    if (stage >= 0) StageText->SetText(fmt::format("Stage {}", stage));
 }
 
 void BottomMenuButton::OnFrame() {

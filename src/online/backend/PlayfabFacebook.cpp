@@ -52,6 +52,8 @@ void PlayfabFacebook::OnFacebookLoggedIn(const SocialLoginResult& result) {
 // After the device's own login, whose answer would otherwise replace this one's account halfway through the join.
 void PlayfabFacebook::FacebookPlayfabLoginRequest() {
     PlayfabManager::Instance->AfterOwnLogin([this] {
+        // The game on screen is of the account that the device is in now, whatever this login finds.
+        TransactionManager::KeepAccount(Get<Backend>().Ticket());
         Log::Info("Facebook already logged in, making playfab request...");
         Get<Backend>().LoginWithSocial(
             Get<SocialLogin>().AccessToken(),
@@ -64,6 +66,14 @@ void PlayfabFacebook::OnPlayfabFacebookAuthComplete(const LoginResult& login) {
     Log::Info("PlayFab facebook login done.");
     mJoining = login.PlayerId;
     if (!CheckDeviceLinkedBefore(login)) return LinkThisDevice();
+    const std::string& believed = SaveLoadManager::Instance->SaveData()->Player.PlayfabId;
+    if (!believed.empty() && believed != login.PlayerId) {
+        // A link whose answer was lost went through: the device has joined this account without its game knowing.
+        Log::Info("Device is linked already, and joins that account.");
+        PlayfabManager::Instance->OnJoinedOtherAccount();
+        HoldForCloudCopy();
+        return OnDeviceLinked();
+    }
     Log::Info("Device is already linked, everyting is good.");
     // Where the player has now chosen to be.
     ForgetLinkBack();
@@ -88,10 +98,15 @@ void PlayfabFacebook::LinkThisDevice() {
     const bool newAccount = PlayfabManager::Instance->OnJoinedOtherAccount();
     SaveLoadManager& saves = *SaveLoadManager::Instance;
     mBeforeJoining = {saves.IsHoldingCloudUpload(), saves.SaveData()->LoadCloudSave, newAccount};
+    HoldForCloudCopy();
+    LinkAndroidDevice();
+}
+
+void PlayfabFacebook::HoldForCloudCopy() {
+    SaveLoadManager& saves = *SaveLoadManager::Instance;
     saves.HoldCloudUpload(true);
     saves.SetCloudSaveFlag();
     saves.ForceSave();
-    LinkAndroidDevice();
 }
 
 void PlayfabFacebook::LinkDevice(DeviceKind kind, const std::string& name) {
@@ -108,15 +123,20 @@ void PlayfabFacebook::LinkDevice(DeviceKind kind, const std::string& name) {
         });
 }
 
+// Its copy is offered once the wallet is that account's.
 void PlayfabFacebook::OnDeviceLinked() {
-    // What still waits for an answer or a network is owed to the account that the device has left, and goes nowhere
-    // else.
-    TransactionManager::ForgetPending();
-    if (!mJoining.empty()) SaveLoadManager::Instance->SetPlayfabId(mJoining);
     mBeforeJoining.reset();
     ForgetLinkBack();
-    OnDeviceLinkSuccess();
-    End();
+    PlayfabManager::Instance->EnterAccount(mJoining, [this] {
+        End();
+        OnDeviceLinkSuccess();
+    });
+}
+
+// Changes follow the client again, which is where the game on screen is.
+void PlayfabFacebook::End() {
+    mUnderWay = false;
+    TransactionManager::KeepAccount({});
 }
 
 // The backend client is back in the device's own account. A link whose answer was lost may have gone through: until
@@ -185,9 +205,10 @@ void PlayfabFacebook::OnDeviceLinkFailed(const std::string& errorMessage) {
     ErrorPopup::Instance->Open("Device Link Failed", errorMessage);
 }
 
+// The identity had no account when asked; one that has linked it since keeps it.
 void PlayfabFacebook::LinkFacebookAccount() {
     Get<Backend>().LinkSocial(
-        Get<SocialLogin>().AccessToken(),
+        Get<SocialLogin>().AccessToken(), false,
         [this] {
             Log::Info("Facebook linked.");
             OnFacebookLinkSuccess(true);

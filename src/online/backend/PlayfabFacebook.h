@@ -45,7 +45,8 @@ private:
     void StayInOwnAccount(const Platform::BackendError& error);
     void ComeBack();
     void ForgetLinkBack();
-    void End() { mUnderWay = false; }
+    void HoldForCloudCopy();
+    void End();
 
     // How the cloud copy and the account stood before this device set out to join another account.
     struct CloudCopyState {

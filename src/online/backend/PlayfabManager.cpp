@@ -140,25 +140,19 @@ void PlayfabManager::OnSessionFirstLogin() {
         mSettling = false;
         return GetCatalogBundleItems();
     }
-    bool copyAsked = false;
     if (!mPlayfabId.empty()) {
         SaveLoadManager& saves = *SaveLoadManager::Instance;
         const std::string& believed = saves.SaveData()->Player.PlayfabId;
         if (!believed.empty() && believed != mPlayfabId) {
             // The device has come to this account since it made them: they are owed to the one that it was in.
             TransactionManager::ForgetPending();
-            // Nor is its game this account's, whose copy is looked at before anything is written over it. The wallet
-            // takes the account's balances all the same.
-            if (!saves.SaveData()->LoadCloudSave) {
-                saves.HoldCloudUpload(true);
-                saves.SetCloudSaveFlag();
-                LoadCloudSaveProcedure();
-                copyAsked = true;
-            }
+            // Nor is its game this account's, whose copy is looked at before anything is written over it.
+            saves.HoldCloudUpload(true);
+            saves.SetCloudSaveFlag();
         }
         saves.SetPlayfabId(mPlayfabId);
     }
-    TransactionManager::SettleUnanswered([this, copyAsked] { ResumeAccount(copyAsked); });
+    TransactionManager::SettleUnanswered([this] { ResumeAccount(); });
 }
 
 void PlayfabManager::OpenAccount() {
@@ -178,13 +172,9 @@ void PlayfabManager::OnStayedInOwnAccount(bool newAccount) {
     if (mFirstLoginDone) OpenAccount();
 }
 
-void PlayfabManager::ResumeAccount(bool copyAsked) {
-    if (!copyAsked && SaveLoadManager::Instance->SaveData()->LoadCloudSave) {
-        LoadCloudSaveProcedure();
-        mSettling = false;
-        GetCatalogBundleItems();
-        return;
-    }
+// The wallet takes the account's balances whether or not its copy is still to be offered: it may be kept.
+void PlayfabManager::ResumeAccount() {
+    if (SaveLoadManager::Instance->SaveData()->LoadCloudSave) LoadCloudSaveProcedure();
     TransactionManager::ApplyOffline([this] {
         GetCurrenciesUntilRead([this] { GetCatalogBundleItems(); });
         mSettling = false;

@@ -47,10 +47,15 @@ public:
     // With `useTransaction`, a change that fails is queued in the save; without, it is one from that queue.
     void CurrencyAdd(CurrencyType currencyType, int amount, Result result, bool useTransaction);
     void CurrencySubtract(CurrencyType currencyType, int amount, Result result, bool useTransaction);
-    // The backend's balances replace the wallet's.
+    // The backend's balances replace the wallet's, unless they are another account's than the wallet's, or a change
+    // of them is in doubt: `onSynchCompleted` tells whether they did.
     void GetCurrencies(Result onSynchCompleted);
-    // The same, made again a while after each read that fails, until one gets through.
+    // The same, made again a while after each read that fails or isn't taken, until one is. `then` follows the first
+    // answer.
     void GetCurrenciesUntilRead(std::function<void()> then);
+    // The device is in the account with that player id now: its balances are read, and once they are in the wallet,
+    // `then` follows. Until then, what the wallet gains or spends goes to the account that it is leaving.
+    void EnterAccount(std::string playerId, std::function<void()> then);
     static void FixGem(int gem);
     static void FixCopper(int copper);
     static void ResetCurrencies();
@@ -72,7 +77,13 @@ private:
     // Real seconds between reads whose answers were lost.
     static constexpr float RereadSeconds = 10;
 
+    enum class Reading { Failed, NotTaken, Taken };
+
     static bool IsLoggedIn();
+    static bool ChangesInDoubt();
+    static void TakeBalances(const Platform::Balances& balances, bool entering);
+    void ReadBalances(std::function<void(Reading)> done);
+    Routine Enter(std::string playerId, std::function<void()> then);
     // An account is new only until its first write, so that write must be its opening balances.
     bool MayWrite() const { return IsLoggedIn() && !mIsNewPlayer; }
     Routine InitRoutine();
@@ -85,8 +96,7 @@ private:
     void OnLoginFailure(const Platform::BackendError& error);
     void OnSessionFirstLogin();
     void OpenAccount();
-    // With `copyAsked`, the account's copy has been asked for already, and the balances are read all the same.
-    void ResumeAccount(bool copyAsked);
+    void ResumeAccount();
     static void GiveDefaultCurrencies();
     void HandWalletOver();
     void SendEvent(const std::string& name, const std::string& body, const std::string& detail);

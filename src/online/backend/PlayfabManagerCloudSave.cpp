@@ -34,15 +34,22 @@ void PlayfabManager::LoadCloudSaveProcedure() {
     }
 }
 
-// For a usable copy the flag stays set and the uploads stay held until the player has answered.
+// For a usable copy the flag stays set and the uploads stay held until the player has answered. One that this game
+// can't read, such as a later version's, is neither offered nor overwritten: the flag stays set, and the uploads
+// stay off.
 void PlayfabManager::OfferCloudCopy(const Platform::UserData& data) {
     SaveLoadManager& saves = *SaveLoadManager::Instance;
     const auto entry = data.find(SaveGameTitle);
+    saves.KeepCloudCopy(false);
     if (entry == data.end()) return saves.HoldCloudUpload(false);
     const std::string& text = entry->second;
-    auto copy = text.empty() || text == NullJsonStr ? std::nullopt : SaveLoadManager::GetSaveDataFromJson(text);
-    if (!copy || copy->SaveVersion != SaveLoadManager::SaveVersion || saves.IsOwnCloudCopy(text))
-        return saves.ResetCloudSaveFlag();
+    if (text.empty() || text == NullJsonStr || saves.IsOwnCloudCopy(text)) return saves.ResetCloudSaveFlag();
+    auto copy = SaveLoadManager::GetSaveDataFromJson(text);
+    if (!copy || copy->SaveVersion != SaveLoadManager::SaveVersion) {
+        Log::Warning("The cloud copy can't be read here, and is kept as it is.");
+        saves.HoldCloudUpload(false);
+        return saves.KeepCloudCopy(true);
+    }
     CloudSaveConfirmationUI::Instance->Open(
         std::move(*copy), [this, granted = SaveFormat::GrantedPurchasesOf(text)](bool result, const SaveData& offered) {
             CloudSaveConfirmResult(result, offered, granted);

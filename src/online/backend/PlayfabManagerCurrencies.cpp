@@ -3,6 +3,7 @@
 #include "data/CurrencyManager.h"
 #include "data/save/SaveLoadManager.h"
 #include "online/backend/TransactionManager.h"
+#include "online/purchases/Purchaser.h"
 #include "platform/Registry.h"
 
 namespace VarnikTowerDefence {
@@ -41,44 +42,97 @@ void PlayfabManager::ChangeCurrency(TransactionType tType, int amount, Result re
     if (counts && useTransaction) TransactionManager::Add(tType, amount);
 }
 
-void PlayfabManager::GetCurrencies(Result onSynchCompleted) {
-    Log::Info("Syncing currencies...");
-    const auto take = [](const Platform::Balances& balances, CurrencyType currency) {
+// A purchase that may still arrive may be in the balances already, and the wallet would count it again on arrival.
+bool PlayfabManager::ChangesInDoubt() {
+    return TransactionManager::IsInDoubt(CurrencyType::Gem) || TransactionManager::IsInDoubt(CurrencyType::Copper) ||
+           (Purchaser::Instance && Purchaser::Instance->AwaitsAny());
+}
+
+// On entering an account the wallet holds nothing of it yet, and takes even a balance below zero as none.
+void PlayfabManager::TakeBalances(const Platform::Balances& balances, bool entering) {
+    for (const CurrencyType currency : {CurrencyType::Gem, CurrencyType::Copper}) {
         const bool isGem = currency == CurrencyType::Gem;
         const auto entry = balances.find(isGem ? GemStr : CopperStr);
-        if (entry == balances.end()) return;
+        if (entry == balances.end()) continue;
         if (entry->second < 0) {
             Log::Warning(fmt::format("{} amount is negative:{}", NameOf(currency), entry->second));
-            return isGem ? FixGem(entry->second) : FixCopper(entry->second);
+            isGem ? FixGem(entry->second) : FixCopper(entry->second);
+            if (!entering) continue;
         }
         // Changes that were sent after the question aren't in its answer.
         const int balance = std::max(SaturatingAdd(entry->second, TransactionManager::UnderWay(currency)), 0);
         isGem ? CurrencyManager::Instance->SetGem(balance) : CurrencyManager::Instance->SetCopper(balance);
-    };
+    }
+}
+
+void PlayfabManager::ReadBalances(std::function<void(Reading)> done) {
+    Log::Info("Syncing currencies...");
+    const std::string account = Platform::Get<Platform::Backend>().Ticket();
     Platform::Get<Platform::Backend>().GetBalances(
         [=](const Platform::Balances& balances) {
-            take(balances, CurrencyType::Gem);
-            take(balances, CurrencyType::Copper);
+            if (TransactionManager::Account() != account || ChangesInDoubt()) {
+                Log::Info("Currencies not taken: they may be another account's, or miss a change.");
+                return done(Reading::NotTaken);
+            }
+            TakeBalances(balances, false);
             Log::Info("Currencies get.");
-            if (onSynchCompleted) onSynchCompleted(true);
+            done(Reading::Taken);
         },
         [=, this](const Platform::BackendError& error) {
             HandleError(error, "Get currencies.");
-            if (onSynchCompleted) onSynchCompleted(false);
+            done(Reading::Failed);
         });
+}
+
+void PlayfabManager::GetCurrencies(Result onSynchCompleted) {
+    ReadBalances([onSynchCompleted](Reading reading) {
+        if (onSynchCompleted) onSynchCompleted(reading == Reading::Taken);
+    });
 }
 
 void PlayfabManager::GetCurrenciesUntilRead(std::function<void()> then) {
     StartRoutine(ReadCurrencies(std::move(then)));
 }
 
+// A change in doubt is sent again ahead of each read, which can tell then.
 Routine PlayfabManager::ReadCurrencies(std::function<void()> then) {
-    for (const auto read = std::make_shared<std::optional<bool>>(); !read->value_or(false);) {
-        read->reset();
-        GetCurrencies([read](bool done) { *read = done; });
-        while (!read->has_value()) co_await NextFrame();
-        if (!**read) co_await RealSeconds(RereadSeconds);
+    for (const auto reading = std::make_shared<std::optional<Reading>>();
+         reading->value_or(Reading::Failed) != Reading::Taken;) {
+        reading->reset();
+        TransactionManager::ResendInDoubt();
+        ReadBalances([reading](Reading done) { *reading = done; });
+        while (!reading->has_value()) co_await NextFrame();
+        if (**reading != Reading::Failed && then) std::exchange(then, {})();
+        if (**reading != Reading::Taken) co_await RealSeconds(RereadSeconds);
     }
+}
+
+void PlayfabManager::EnterAccount(std::string playerId, std::function<void()> then) {
+    StartRoutine(Enter(std::move(playerId), std::move(then)));
+}
+
+// What was made in the account left and is still unanswered or queued is owed to it, and goes nowhere else.
+Routine PlayfabManager::Enter(std::string playerId, std::function<void()> then) {
+    auto read = std::make_shared<std::optional<std::optional<Platform::Balances>>>();
+    while (true) {
+        read->reset();
+        Log::Info("Syncing currencies...");
+        Platform::Get<Platform::Backend>().GetBalances([read](const Platform::Balances& balances) { *read = balances; },
+                                                       [this, read](const Platform::BackendError& error) {
+                                                           HandleError(error, "Get currencies.");
+                                                           *read = std::optional<Platform::Balances>();
+                                                       });
+        while (!read->has_value()) co_await NextFrame();
+        if (read->value()) break;
+        co_await RealSeconds(RereadSeconds);
+    }
+    TransactionManager::SendToAccountLeft();
+    TransactionManager::ForgetPending();
+    TransactionManager::KeepAccount({});
+    SaveLoadManager::Instance->SetPlayfabId(std::move(playerId));
+    TakeBalances(***read, true);
+    Log::Info("Currencies get.");
+    SaveLoadManager::Instance->ForceSave();
     if (then) then();
 }
 

@@ -17,6 +17,8 @@ struct SentChange {
     TransactionType Type = TransactionType::None;
     int Amount = 0;
     bool Queued = false;
+    // Of the account that it was made in; none in a later run, which is in the account that the save names.
+    std::string Ticket = {};
 };
 struct Journal {
     std::vector<SentChange> Changes;
@@ -25,6 +27,7 @@ BOOST_DESCRIBE_STRUCT(SentChange, (), (Id, Type, Amount, Queued))
 BOOST_DESCRIBE_STRUCT(Journal, (), (Changes))
 
 Journal gJournal;
+std::string gKeptAccount;
 
 Platform::Backend& Backend() {
     return Platform::Get<Platform::Backend>();
@@ -68,8 +71,8 @@ void Transmit(const SentChange& change, bool sentBefore, const std::function<voi
     };
     const auto send = IsAddition(change.Type) ? &Platform::Backend::AddCurrency : &Platform::Backend::SubtractCurrency;
     (Platform::Get<Platform::Backend>().*send)(
-        change.Id, IsOfGems(change.Type) ? PlayfabManager::GemStr : PlayfabManager::CopperStr, change.Amount, done,
-        failed);
+        change.Ticket.empty() ? TransactionManager::Account() : change.Ticket, change.Id,
+        IsOfGems(change.Type) ? PlayfabManager::GemStr : PlayfabManager::CopperStr, change.Amount, done, failed);
 }
 
 // What is queued, less what the journal will send under its own ids.
@@ -89,6 +92,43 @@ void TransactionManager::BeginRun() {
     });
     OnOfflineSyncCompleted = {};
     mSyncOncePerSession = false;
+    gKeptAccount.clear();
+}
+
+void TransactionManager::KeepAccount(std::string ticket) {
+    gKeptAccount = std::move(ticket);
+}
+
+std::string TransactionManager::Account() {
+    return gKeptAccount.empty() ? Backend().Ticket() : gKeptAccount;
+}
+
+bool TransactionManager::IsInDoubt(CurrencyType currency) {
+    return std::ranges::any_of(gJournal.Changes, [currency](const SentChange& change) {
+        return change.Queued && IsOfGems(change.Type) == (currency == CurrencyType::Gem);
+    });
+}
+
+void TransactionManager::ResendInDoubt() {
+    for (const SentChange& change : gJournal.Changes)
+        if (change.Queued) Transmit(change, true, {});
+}
+
+// Once, whatever becomes of it: this device won't be in that account again to find out.
+void TransactionManager::SendToAccountLeft() {
+    if (gKeptAccount.empty()) return;
+    ResendInDoubt();
+    const OfflineCurrencyData& queue = SaveLoadManager::Instance->SaveData()->OfflineCurrency;
+    for (const bool ofGems : {true, false}) {
+        const int amount = Replayable(ofGems ? queue.GemAmount : queue.CopperAmount, ofGems);
+        const TransactionType type = ofGems
+                                         ? (amount > 0 ? TransactionType::AddGem : TransactionType::SubtractGem)
+                                         : (amount > 0 ? TransactionType::AddCopper : TransactionType::SubtractCopper);
+        if (amount != 0)
+            Transmit({Platform::Files::NewSecret(), type, SaturatingInt(std::abs(static_cast<double>(amount))), false,
+                      gKeptAccount},
+                     false, {});
+    }
 }
 
 void TransactionManager::Add(TransactionType tType, int amount) {
@@ -100,14 +140,14 @@ void TransactionManager::Add(TransactionType tType, int amount) {
 // change waits in the save's queue, as one made offline does. After a prestige nothing is written until the reload,
 // which drops a queue too, so there it leaves as it is.
 void TransactionManager::Send(TransactionType tType, int amount, bool queued, std::function<void(bool)> result) {
-    gJournal.Changes.push_back({Platform::Files::NewSecret(), tType, amount, queued});
+    gJournal.Changes.push_back({Platform::Files::NewSecret(), tType, amount, queued, Account()});
     StoreJournal();
     SaveLoadManager& saves = *SaveLoadManager::Instance;
     Scene::AtEndOfFrame(
-        &saves, [&saves, id = gJournal.Changes.back().Id, account = Backend().Ticket(), result = std::move(result)] {
+        &saves, [&saves, id = gJournal.Changes.back().Id, account = Account(), result = std::move(result)] {
             const auto change = std::ranges::find(gJournal.Changes, id, &SentChange::Id);
             if (change == gJournal.Changes.end()) return;
-            if ((saves.IsStored() || saves.IsSavingLocked()) && Backend().Ticket() == account)
+            if ((saves.IsStored() || saves.IsSavingLocked()) && Account() == account)
                 return Transmit(*change, false, result);
             Log::Warning("A change of gems or copper waits in the queue, as it can't leave with its save");
             if (!change->Queued) Add(change->Type, change->Amount);

@@ -20,6 +20,18 @@ public:
     static void ForgetUnanswered();
     // Drops what is unanswered and what is queued: it is owed to an account that the device has left.
     static void ForgetPending();
+    // Changes go to the account of that ticket from now on, whichever the client is in; with none, to the client's.
+    // While the device joins another account, the wallet stays that of the one it is leaving until the other's
+    // balances are read.
+    static void KeepAccount(std::string ticket);
+    // The ticket that a change made now goes with.
+    static std::string Account();
+    // A change of that currency was sent and its answer lost: the backend may hold it or not.
+    static bool IsInDoubt(CurrencyType currency);
+    // Sends those again under their ids, so that a read behind them can tell.
+    static void ResendInDoubt();
+    // What is in doubt or queued goes to the account that the wallet leaves, before ForgetPending drops it here.
+    static void SendToAccountLeft();
     // What the wallet holds and the backend's balance doesn't yet: the changes that are sent and not yet answered or
     // queued, and the queue, less what was sent from it without an answer.
     static int UnderWay(CurrencyType currency);

@@ -58,6 +58,7 @@ public:
     // A purchase of it was asked for, in this run or an earlier one, and has been neither granted nor refused, nor
     // missed by a look at the store's list since.
     bool MayStillArrive(const std::string& storeId) const;
+    bool AwaitsAny() const { return !mAwaited.empty(); }
     // After a purchase has ended, and after a look at the store's list: what may still arrive, and which packs are
     // bought, may have changed.
     static inline Event<> OnOutcomesChanged;

@@ -198,8 +198,11 @@ void BackendClient::LinkDeviceWith(const std::string& ticket, DeviceKind kind, c
     mWaiting.back().Ticket = ticket;
 }
 
-void BackendClient::LinkSocial(const std::string& token, Done done, Failed failed) {
-    Send("linkSocial", Json::Object().Set("token", token), Then(std::move(done)), std::move(failed));
+// An older server takes the identity away from any other account all the same.
+void BackendClient::LinkSocial(const std::string& token, bool force, Done done, Failed failed) {
+    Json body = Json::Object().Set("token", token);
+    if (!force) body.Set("keepOwner", true);
+    Send("linkSocial", body, Then(std::move(done)), std::move(failed));
 }
 
 void BackendClient::WriteUserData(const UserData& data, Done done, Failed failed) {
@@ -214,14 +217,16 @@ void BackendClient::ReadUserData(Reply<UserData> reply, Failed failed) {
          std::move(failed));
 }
 
-void BackendClient::AddCurrency(const std::string& changeId, const std::string& code, int amount, Done done,
-                                Failed failed) {
+void BackendClient::AddCurrency(const std::string& ticket, const std::string& changeId, const std::string& code,
+                                int amount, Done done, Failed failed) {
     Send("addCurrency", ChangeBody(changeId, code, amount), Then(std::move(done)), std::move(failed));
+    if (!ticket.empty()) mWaiting.back().Ticket = ticket;
 }
 
-void BackendClient::SubtractCurrency(const std::string& changeId, const std::string& code, int amount, Done done,
-                                     Failed failed) {
+void BackendClient::SubtractCurrency(const std::string& ticket, const std::string& changeId, const std::string& code,
+                                     int amount, Done done, Failed failed) {
     Send("subtractCurrency", ChangeBody(changeId, code, amount), Then(std::move(done)), std::move(failed));
+    if (!ticket.empty()) mWaiting.back().Ticket = ticket;
 }
 
 void BackendClient::CreditPurchase(const std::string& purchaseId, const std::string& itemId, Done done, Failed failed) {

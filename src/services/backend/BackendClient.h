@@ -28,13 +28,13 @@ public:
     std::string Ticket() const override { return mTicket; }
     void LinkDeviceWith(const std::string& ticket, Platform::DeviceKind kind, const std::string& deviceId,
                         const std::string& model, Done done, Failed failed) override;
-    void LinkSocial(const std::string& token, Done done, Failed failed) override;
+    void LinkSocial(const std::string& token, bool force, Done done, Failed failed) override;
     void WriteUserData(const Platform::UserData& data, Done done, Failed failed) override;
     void ReadUserData(Reply<Platform::UserData> reply, Failed failed) override;
-    void AddCurrency(const std::string& changeId, const std::string& code, int amount, Done done,
-                     Failed failed) override;
-    void SubtractCurrency(const std::string& changeId, const std::string& code, int amount, Done done,
-                          Failed failed) override;
+    void AddCurrency(const std::string& ticket, const std::string& changeId, const std::string& code, int amount,
+                     Done done, Failed failed) override;
+    void SubtractCurrency(const std::string& ticket, const std::string& changeId, const std::string& code, int amount,
+                          Done done, Failed failed) override;
     void CreditPurchase(const std::string& purchaseId, const std::string& itemId, Done done, Failed failed) override;
     void GetPendingPurchases(Reply<std::vector<Platform::CreditedPurchase>> reply, Failed failed) override;
     void ConfirmPurchase(const std::string& purchaseId, Done done, Failed failed) override;

@@ -186,7 +186,7 @@ Json BackendStore::Dispatch(const std::string& operation, const std::string& tic
     if (operation == "linkDevice")
         Link(player, DeviceKindOf(request), DeviceHash(request));
     else if (operation == "linkSocial")
-        Link(player, "social", SocialHash(request));
+        LinkSocial(player, request);
     else if (operation == "addCurrency" || operation == "subtractCurrency")
         ChangeBalances(player, Word(request, "changeId"),
                        RequestedChange(request, operation == "addCurrency" ? 1 : -1));
@@ -248,6 +248,15 @@ Json BackendStore::LoginWithSocial(const Json& request) {
 
 void BackendStore::Link(const std::string& player, const std::string& kind, const std::string& identityHash) {
     mDatabase.Run("INSERT OR REPLACE INTO identities VALUES(?, ?, ?)", {identityHash, kind, player});
+}
+
+// A game that asks to keep the owner learnt that the identity had no account, and another may have linked it since.
+void BackendStore::LinkSocial(const std::string& player, const Json& request) {
+    const std::string hash = SocialHash(request);
+    const auto owner = OwnerOf(hash);
+    if (request["keepOwner"].AsBool().value_or(false) && owner && *owner != player)
+        throw Refused{Error::IdentityTaken, "another account holds this identity"};
+    Link(player, "social", hash);
 }
 
 void BackendStore::MarkUsed(const std::string& player) {

@@ -28,6 +28,7 @@ private:
     std::optional<std::string> OwnerOf(const std::string& identityHash);
     Json LogIn(const std::string& player);
     void Link(const std::string& player, const std::string& kind, const std::string& identityHash);
+    void LinkSocial(const std::string& player, const Json& request);
     void MarkUsed(const std::string& player);
     // False if the change was made before.
     bool ChangeBalances(const std::string& player, const std::string& changeId, const Platform::Balances& changes);
