@@ -71,8 +71,13 @@ const Command Gone("gone", [](Driver& driver, const Words& words) { Expect(drive
 const Command Texts("texts", [](Driver&, const Words&) { Driver::PrintTexts(); });
 // shot FILE.png
 const Command Shot("shot", [](Driver& driver, const Words& words) { driver.Shot(words.Text(0)); });
-// away S
-const Command Away("away", [](Driver& driver, const Words& words) { driver.Away(words.Number(0)); });
+// away S [restart|crash]: minimised for S seconds; then back, or, still minimised, closed or killed. The game starts
+// again at the next line that needs it.
+const Command Away("away", [](Driver& driver, const Words& words) {
+    const bool back = words.Count() < 2;
+    driver.Away(words.Number(0), back);
+    if (!back) driver.Restart(0, words.Raw(1) == "crash");
+});
 // restart [S], crash [S]. The game starts again at the next line that needs it.
 const Command Restart("restart", [](Driver& driver, const Words& words) { driver.Restart(words.Number(0, 0), false); });
 const Command Crash("crash", [](Driver& driver, const Words& words) { driver.Restart(words.Number(0, 0), true); });

@@ -218,10 +218,11 @@ bool Driver::WaitUntil(const std::function<bool()>& done, double seconds) {
     return true;
 }
 
-void Driver::Away(double seconds) {
+void Driver::Away(double seconds, bool resume) {
     Scene::Pause();
     mClock->Advance(seconds);
     mGame->WhileMinimised();
+    if (!resume) return;
     Scene::Resume();
     Step();
 }

@@ -48,7 +48,8 @@ public:
     // Tests now, and then a few times a second.
     bool WaitUntil(const std::function<bool()>& done, double seconds);
     double Seconds() const { return mClock->Elapsed; }
-    void Away(double seconds);
+    // Minimised for that long; with `resume` false it stays minimised, for a restart or crash to follow.
+    void Away(double seconds, bool resume = true);
     void SetNetwork(bool on);
     // Sets the wall clock to that date and leaves the game's own seconds alone, as a player who sets the system clock
     // does, with the game running or closed.

@@ -18,9 +18,9 @@ using namespace VarnikTowerDefence;
 using Engine::Json;
 
 // facts: prints `facts {...}`: the wallet and its queued changes, the backend's ticket in use, the copies and items
-// held, the purchases that the save holds granted, the stage, the cloud flag, each timer's seconds left beside its
-// period, the true date and the wall clock's lead, in seconds, and whether "Welcome back!" and the cloud copy's
-// question are shown, as one JSON object.
+// held, the purchases that the save holds granted, the stage, the cloud flag, whether the device counts itself linked
+// to the social identity, each timer's seconds left beside its period, the true date and the wall clock's lead, in
+// seconds, and whether "Welcome back!" and the cloud copy's question are shown, as one JSON object.
 const Command Facts("facts", [](Driver& driver, const Words&) {
     using Platform::TicksPerSecond;
     const SaveData& save = *SaveLoadManager::Instance->SaveData();
@@ -52,6 +52,7 @@ const Command Facts("facts", [](Driver& driver, const Words&) {
                            .Set("granted", granted)
                            .Set("stage", save.StageDat.StageIndex)
                            .Set("cloudFlag", save.LoadCloudSave)
+                           .Set("linked", SaveLoadManager::Instance->OfflineSaveData()->IsFacebookLinked)
                            .Set("timers", timers)
                            .Set("now", static_cast<double>(driver.WallClock() - driver.Lead) / TicksPerSecond)
                            .Set("lead", static_cast<double>(driver.Lead) / TicksPerSecond)
