@@ -15,6 +15,8 @@ struct StoreProduct {
 // A purchase that has been paid for. The store offers it again, at every start, until the game confirms it.
 struct StorePurchase {
     std::string Id, ProductId;
+    // Paid for on another device of the account, and on its way there.
+    bool Elsewhere = false;
 };
 
 // Sells consumable products. Answers come in a later frame.
@@ -33,7 +35,8 @@ public:
                             std::function<void(const std::vector<StoreProduct>&)> ready, Failed failed) = 0;
     // Ends in exactly one of the two calls. By then the backend has credited the product's gems and copper.
     virtual void Purchase(const std::string& productId, Paid bought, Failed failed) = 0;
-    // Offers each purchase that is paid for and not confirmed, then tells whether none is left in doubt.
+    // Offers each purchase that is paid for and not confirmed, also those on their way to another device, then tells
+    // whether none is left in doubt.
     virtual void Restore(Paid pending, std::function<void(bool settled)> finished) = 0;
     // Once the purchase is granted and saved; `done` once the store has forgotten it. Until then it is offered again.
     virtual void Confirm(const std::string& purchaseId, std::function<void()> done) = 0;

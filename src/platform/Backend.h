@@ -35,6 +35,8 @@ struct LoginResult {
 // A purchase that was credited and is kept until it is confirmed.
 struct CreditedPurchase {
     std::string Id, ItemId;
+    // The device that it is for, as its buyer named it; empty for whichever device asks.
+    std::string Device = {};
 };
 
 // Amounts by currency code.
@@ -93,8 +95,9 @@ public:
     virtual void SubtractCurrency(const std::string& ticket, const std::string& changeId, const std::string& code,
                                   int amount, Done done, Failed failed) = 0;
     // The purchase is also kept, in order, among the pending ones until it is confirmed. While one of a product is
-    // kept, a purchase of it with another id is refused with PurchasePending.
-    virtual void CreditPurchase(const std::string& purchaseId, const std::string& itemId, Done done, Failed failed) = 0;
+    // kept, a purchase of it with another id is refused with PurchasePending. It is listed as for that device.
+    virtual void CreditPurchase(const std::string& purchaseId, const std::string& itemId, const std::string& device,
+                                Done done, Failed failed) = 0;
     virtual void GetPendingPurchases(Reply<std::vector<CreditedPurchase>> reply, Failed failed) = 0;
     virtual void ConfirmPurchase(const std::string& purchaseId, Done done, Failed failed) = 0;
     virtual void GetBalances(Reply<Balances> reply, Failed failed) = 0;

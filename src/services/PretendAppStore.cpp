@@ -30,6 +30,10 @@ std::string ReasonOf(const BackendError& error) {
 std::string PriceText(double price) {
     return fmt::format("${:.2f}", price);
 }
+// Names this device to the backend, which keeps a purchase pending for the device that paid for it.
+std::string ThisDevice() {
+    return Get<Backend>().HashOfDevice(DeviceKind::Custom, Get<Device>().Id());
+}
 
 }  // namespace
 
@@ -65,7 +69,7 @@ void PretendAppStore::StoreUnanswered() const {
 // the backend has said: a retry that finds no network tells nothing.
 void PretendAppStore::Credit(const StorePurchase& purchase, int tries, const Paid& bought, const Failed& failed) {
     Get<Backend>().CreditPurchase(
-        purchase.Id, purchase.ProductId, [=] { bought(purchase); },
+        purchase.Id, purchase.ProductId, ThisDevice(), [=] { bought(purchase); },
         [=, this](const BackendError& error) {
             const bool answerLost = tries < CreditTries;
             if (!error.Unanswered && (!answerLost || Refuses(error))) return failed(ReasonOf(error));
@@ -118,16 +122,17 @@ void PretendAppStore::Sell(const std::string& productId, const Paid& bought, con
 void PretendAppStore::Restore(Paid pending, std::function<void(bool settled)> finished) {
     for (const StorePurchase& purchase : mInDoubt)
         Get<Backend>().CreditPurchase(
-            purchase.Id, purchase.ProductId, [this, id = purchase.Id] { Forget(id); },
+            purchase.Id, purchase.ProductId, ThisDevice(), [this, id = purchase.Id] { Forget(id); },
             [this, id = purchase.Id](const BackendError& error) {
                 if (Refuses(error)) Forget(id);
             });
     Get<Backend>().GetPendingPurchases(
         [this, pending, finished](const std::vector<CreditedPurchase>& purchases) {
+            const std::string device = ThisDevice();
             for (const CreditedPurchase& purchase : purchases) {
                 // It is credited, whatever became of the answer.
                 Forget(purchase.Id);
-                pending({purchase.Id, purchase.ItemId});
+                pending({purchase.Id, purchase.ItemId, !purchase.Device.empty() && purchase.Device != device});
             }
             finished(mInDoubt.empty());
         },

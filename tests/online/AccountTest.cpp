@@ -290,7 +290,8 @@ TEST_F(Account, ABackendThatLosesTheAccountDuringPlayIsHandedTheWallet) {
     LaunchSettled();
     Pass(25);
     UseBackend("second.db");
-    Platform::Get<Platform::Backend>().CreditPurchase("refused", "100gem", {}, [](const Platform::BackendError&) {});
+    Platform::Get<Platform::Backend>().CreditPurchase("refused", "100gem", "", {},
+                                                      [](const Platform::BackendError&) {});
     Pass(1);
     EXPECT_FALSE(PlayfabManager::Instance->IsReady());
     ASSERT_TRUE(PassUntil([] { return PlayfabManager::Instance->IsReady(); }, 61));
@@ -545,8 +546,8 @@ TEST_F(Account, APackThatMayStillArriveIsNotSoldAgain) {
     mLine->Condition = Line::State::Sound;
     Platform::Install<Platform::AppStore>(std::make_unique<Services::PretendAppStore>());
     buy();
-    EXPECT_EQ(ends, (std::vector<std::string>{"", "Purchase failed: ExistingPurchasePending",
-                                              "Purchase failed: ExistingPurchasePending"}));
+    // Each refusal reads as the purchase on its way, which it is.
+    EXPECT_EQ(ends, (std::vector<std::string>{"", "", ""}));
     EXPECT_EQ(BackendGems(), 400);
     ASSERT_TRUE(PassUntil([] { return !Saved().PackDat.PurchasedPacks.empty(); }, 30));
     Pass(1);

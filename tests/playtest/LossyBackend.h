@@ -119,9 +119,10 @@ public:
         if (Dropping("SubtractCurrency", failed)) return;
         mReal->SubtractCurrency(ticket, id, code, amount, Losing("SubtractCurrency", std::move(done), failed), failed);
     }
-    void CreditPurchase(const std::string& id, const std::string& itemId, Done done, Failed failed) override {
+    void CreditPurchase(const std::string& id, const std::string& itemId, const std::string& device, Done done,
+                        Failed failed) override {
         if (Dropping("CreditPurchase", failed)) return;
-        mReal->CreditPurchase(id, itemId, Losing("CreditPurchase", std::move(done), failed), failed);
+        mReal->CreditPurchase(id, itemId, device, Losing("CreditPurchase", std::move(done), failed), failed);
     }
     void GetPendingPurchases(Reply<std::vector<Platform::CreditedPurchase>> reply, Failed failed) override {
         if (Dropping("GetPendingPurchases", failed)) return;

@@ -187,13 +187,14 @@ TEST_F(Backend, APurchaseIsCreditedOnceAndListedUntilItIsConfirmed) {
     Call("creditPurchase", ticket, R"({"changeId":"older","itemId":"100gem"})");
     for (int again = 0; again < 2; ++again) {
         Call("creditPurchase", ticket, R"({"changeId":"a","itemId":"650_gem","keepPending":true})");
-        Call("creditPurchase", ticket, R"({"changeId":"b","itemId":"pack_1","keepPending":true})");
+        Call("creditPurchase", ticket, R"({"changeId":"b","itemId":"pack_1","keepPending":true,"device":"phone"})");
     }
-    EXPECT_EQ(pending(ticket), R"({"purchases":[{"id":"a","itemId":"650_gem"},{"id":"b","itemId":"pack_1"}]})");
+    EXPECT_EQ(pending(ticket),
+              R"({"purchases":[{"id":"a","itemId":"650_gem"},{"id":"b","itemId":"pack_1","device":"phone"}]})");
     Call("confirmPurchase", ticket, R"({"changeId":"a"})");
     Call("confirmPurchase", ticket, R"({"changeId":"unknown"})");
     Call("creditPurchase", ticket, R"({"changeId":"a","itemId":"650_gem","keepPending":true})");
-    EXPECT_EQ(pending(ticket), R"({"purchases":[{"id":"b","itemId":"pack_1"}]})");
+    EXPECT_EQ(pending(ticket), R"({"purchases":[{"id":"b","itemId":"pack_1","device":"phone"}]})");
     EXPECT_EQ(pending(TicketOf("bert")), R"({"purchases":[]})");
     EXPECT_EQ(BalancesOf(ticket), R"({"GM":1050,"KC":1500})");
 }

@@ -142,7 +142,7 @@ void SaveLoadManager::SetNewStatEvent(StatEventType eventType, std::string info)
                                      StageController::Instance->TotalLevel(), 0, std::move(info));
 }
 
-void SaveLoadManager::SendSaveDataToPlayfab() {
+void SaveLoadManager::SendSaveDataToPlayfab(std::function<void()> landed) {
     if (!mSaveData || mReplaced || mHoldsCloudUpload || mKeepsCloudCopy || !PlayfabManager::Instance) return;
     // Requests leave after their frame's write, so the mark is stored before a copy carries it.
     if (mInstallationMark.empty()) {
@@ -153,7 +153,12 @@ void SaveLoadManager::SendSaveDataToPlayfab() {
     const std::vector<std::string> granted =
         Purchaser::Instance ? Purchaser::Instance->GrantedIds() : std::vector<std::string>{};
     mSaveData->WrittenEpochTime = TimeManager::CalculateFutureEpochTime(0);
-    PlayfabManager::Instance->SetSaveGameData(SaveFormat::WriteCloudCopy(*mSaveData, mInstallationMark, granted));
+    std::function<void()> paid = Purchaser::Instance ? Purchaser::Instance->CopyUploading() : nullptr;
+    PlayfabManager::Instance->SetSaveGameData(SaveFormat::WriteCloudCopy(*mSaveData, mInstallationMark, granted),
+                                              [paid = std::move(paid), landed = std::move(landed)] {
+                                                  if (paid) paid();
+                                                  if (landed) landed();
+                                              });
 }
 
 bool SaveLoadManager::IsOwnCloudCopy(std::string_view text) const {

@@ -53,7 +53,8 @@ public:
 
     // The cloud copy.
     static constexpr const char* InstallationMarkKey = "InstallationMark";
-    void SendSaveDataToPlayfab();
+    // `landed` once the backend has taken it.
+    void SendSaveDataToPlayfab(std::function<void()> landed = {});
     // Whether this installation uploaded that copy: the game stays where it is, so there is nothing to offer.
     bool IsOwnCloudCopy(std::string_view text) const;
     static std::optional<MainDocument> GetSaveDataFromJson(std::string_view jsonStr);

@@ -38,7 +38,7 @@ public:
     void SendStoreCopperEvent(int copperAmount, int gemPrice);
     void SendItemEvent(ItemType itemType, int gemPrice);
 
-    void SetSaveGameData(const std::string& saveDataJsonStr);
+    void SetSaveGameData(const std::string& saveDataJsonStr, std::function<void()> landed = {});
     void DeleteSaveGameData();
     void LoadCloudSaveProcedure();
     void CloudSaveConfirmResult(bool result, const SaveData& saveData,
@@ -100,7 +100,8 @@ private:
     static void GiveDefaultCurrencies();
     void HandWalletOver();
     void SendEvent(const std::string& name, const std::string& body, const std::string& detail);
-    void WriteCloudCopy(const std::string& text, const char* doneLine, const char* errorTag);
+    void WriteCloudCopy(const std::string& text, const char* doneLine, const char* errorTag,
+                        std::function<void()> landed = {});
     void OfferCloudCopy(const Platform::UserData& data);
     void ChangeCurrency(TransactionType tType, int amount, Result result, bool useTransaction);
 

@@ -10,15 +10,22 @@
 
 namespace VarnikTowerDefence {
 
-void PlayfabManager::WriteCloudCopy(const std::string& text, const char* doneLine, const char* errorTag) {
+void PlayfabManager::WriteCloudCopy(const std::string& text, const char* doneLine, const char* errorTag,
+                                    std::function<void()> landed) {
     if (!MayWrite() || text.empty()) return;
     Platform::Get<Platform::Backend>().WriteUserData(
-        {{SaveGameTitle, text}}, [doneLine] { Log::Info(doneLine); }, Reporting(errorTag));
+        {{SaveGameTitle, text}},
+        [doneLine, landed = std::move(landed)] {
+            Log::Info(doneLine);
+            if (landed) landed();
+        },
+        Reporting(errorTag));
 }
 
 // Until the answer to its login is handled, nobody knows whether the account has a copy to protect.
-void PlayfabManager::SetSaveGameData(const std::string& saveDataJsonStr) {
-    if (mIsAuthenticated) WriteCloudCopy(saveDataJsonStr, "Successfully updated user data", "Set Save data.");
+void PlayfabManager::SetSaveGameData(const std::string& saveDataJsonStr, std::function<void()> landed) {
+    if (mIsAuthenticated)
+        WriteCloudCopy(saveDataJsonStr, "Successfully updated user data", "Set Save data.", std::move(landed));
 }
 
 void PlayfabManager::DeleteSaveGameData() {

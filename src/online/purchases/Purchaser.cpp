@@ -24,8 +24,10 @@ constexpr float RetrySeconds = 10, CheckSeconds = 1;
 
 struct GrantedJournal {
     std::vector<std::string> Ids;
+    // No cloud copy that holds them all has been taken by the backend yet.
+    bool UploadOwed = false;
 };
-BOOST_DESCRIBE_STRUCT(GrantedJournal, (), (Ids))
+BOOST_DESCRIBE_STRUCT(GrantedJournal, (), (Ids, UploadOwed))
 
 // The backend has credited a restored purchase's gems and copper, which the balances read from it now hold.
 std::optional<PlayfabPack> WithoutCurrencies(const std::optional<PlayfabPack>& pack) {
@@ -60,9 +62,10 @@ void Purchaser::PreInit() {
         if (pack != PackType::none)
             mConsumableList.push_back({NameOf(pack), ConsumableType::Pack, GemTierType::None, pack});
     if (!Platform::Has<Platform::Preferences>()) return;
-    mGranted = Record::Read<GrantedJournal>(Platform::Get<Platform::Preferences>().Get(JournalKey))
-                   .value_or(GrantedJournal{})
-                   .Ids;
+    const GrantedJournal journal =
+        Record::Read<GrantedJournal>(Platform::Get<Platform::Preferences>().Get(JournalKey)).value_or(GrantedJournal{});
+    mGranted = journal.Ids;
+    mUploadOwed = journal.UploadOwed;
     ReadAwaited(Platform::Get<Platform::Preferences>().Get(AwaitedKey));
 }
 
@@ -179,11 +182,13 @@ void Purchaser::OnPurchaseFailed(const std::string& storeId, const std::string& 
         mRestoreDue = true;
         return CallBuyCallback(false, nullptr, "");
     }
-    // The earlier one is granted once the store's list is looked at, and this one stays unpaid.
-    if (reason == Platform::AppStore::PendingBefore)
+    // An earlier one is on its way, here or to another device of the account, and this one stays unpaid.
+    if (reason == Platform::AppStore::PendingBefore) {
+        Log::Info(fmt::format("Purchase pending before: '{}'", storeId));
         mRestoreDue = true;
-    else
-        Settle(std::span(&storeId, 1));
+        return CallBuyCallback(false, nullptr, "");
+    }
+    Settle(std::span(&storeId, 1));
     BuyFailed("Purchase failed: " + reason,
               fmt::format("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", storeId, reason));
 }
@@ -223,17 +228,30 @@ void Purchaser::Restore() {
     const auto granted = std::make_shared<bool>(false);
     // Awaited products that the list doesn't hold were not paid for, once nothing of this run is in doubt.
     const auto unlisted = std::make_shared<std::vector<std::string>>(mAwaited);
+    const auto elsewhere = std::make_shared<std::vector<std::string>>();
     Platform::Get<Platform::AppStore>().Restore(
-        [this, offered, granted, unlisted](const StorePurchase& purchase) {
+        [this, offered, granted, unlisted, elsewhere](const StorePurchase& purchase) {
             offered->push_back(purchase.Id);
             std::erase(*unlisted, purchase.ProductId);
+            // A pack goes into the game of the device that paid, and is looked for until then; one that this save
+            // holds granted, from that device's cloud copy, is only confirmed. Gems are the account's already, and
+            // any of its devices confirms them.
+            const ConsumableItem* item = FindItem(purchase.ProductId);
+            const bool isPack = item && item->ConsType == ConsumableType::Pack;
+            if (purchase.Elsewhere && isPack && std::ranges::find(mGranted, purchase.Id) == mGranted.end()) {
+                elsewhere->push_back(purchase.ProductId);
+                mRestoreDue = true;
+                // Nothing of it arrives here: a purchase of it that this device asked for was refused.
+                return Settle(std::span(&purchase.ProductId, 1));
+            }
             const Delivery delivery = Deliver(purchase, true);
             *granted |= delivery == Delivery::Granted;
             if (delivery != Delivery::Later) Settle(std::span(&purchase.ProductId, 1));
         },
-        [this, offered, granted, unlisted](bool settled) {
+        [this, offered, granted, unlisted, elsewhere](bool settled) {
             mRestoring = false;
             mRestoreDue |= !settled;
+            if (settled || !elsewhere->empty()) mElsewhere = std::move(*elsewhere);
             const auto confirmed = [&offered](const std::string& id) {
                 return std::ranges::find(*offered, id) == offered->end();
             };
@@ -259,6 +277,8 @@ Purchaser::Delivery Purchaser::Deliver(const StorePurchase& purchase, bool resto
     }
     const bool isNew = std::ranges::find(mGranted, purchase.Id) == mGranted.end();
     if (isNew) {
+        ++mGrants;
+        mUploadOwed = true;
         if (item->ConsType == ConsumableType::Gem) {
             if (!restored) CurrencyManager::Instance->IncreaseGem(item->Amount, false);
         } else {
@@ -275,25 +295,44 @@ Purchaser::Delivery Purchaser::Deliver(const StorePurchase& purchase, bool resto
         mRestoreDue = true;
         return isNew ? Delivery::Granted : Delivery::GrantedBefore;
     }
-    // The cloud copy would otherwise lack it until the next stage is passed, and a device that takes that copy over
-    // would never get it. This copy tells that the purchase is granted, so such a device only confirms it.
-    if (isNew) saves.SendSaveDataToPlayfab();
-    Platform::Get<Platform::AppStore>().Confirm(purchase.Id, [this, id = purchase.Id] {
-        std::erase(mGranted, id);
-        StoreJournal();
-        SaveLoadManager::Instance->RequestSave();
-    });
+    const auto confirm = [this, id = purchase.Id] {
+        Platform::Get<Platform::AppStore>().Confirm(id, [this, id] {
+            std::erase(mGranted, id);
+            StoreJournal();
+            SaveLoadManager::Instance->RequestSave();
+        });
+    };
+    // A device that takes over a cloud copy without it would never get it, as the store forgets it once confirmed. The
+    // copy tells that the purchase is granted, so such a device only confirms it. Until one has landed, the upload is
+    // owed and made again with each try.
+    if (mUploadOwed)
+        saves.SendSaveDataToPlayfab(confirm);
+    else
+        confirm();
     return isNew ? Delivery::Granted : Delivery::GrantedBefore;
 }
 
+std::function<void()> Purchaser::CopyUploading() {
+    if (!mUploadOwed) return {};
+    return [this, grants = mGrants] {
+        if (!mUploadOwed || grants != mGrants) return;
+        mUploadOwed = false;
+        StoreJournal();
+        SaveLoadManager::Instance->RequestSave();
+    };
+}
+
+// The copy is the account's already.
 void Purchaser::TakeOverGranted(std::vector<std::string> ids) {
     mGranted = std::move(ids);
+    mUploadOwed = false;
     StoreJournal();
 }
 
 void Purchaser::StoreJournal() const {
+    const bool empty = mGranted.empty() && !mUploadOwed;
     SaveLoadManager::Instance->StoreWithNextSave(
-        JournalKey, mGranted.empty() ? std::nullopt : std::optional(Record::Write(GrantedJournal{mGranted})));
+        JournalKey, empty ? std::nullopt : std::optional(Record::Write(GrantedJournal{mGranted, mUploadOwed})));
 }
 
 }  // namespace VarnikTowerDefence

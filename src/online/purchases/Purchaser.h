@@ -57,8 +57,10 @@ public:
     const std::vector<std::string>& GrantedIds() const { return mGranted; }
     // For a cloud copy that is taken over: what it holds granted is all that this save will.
     void TakeOverGranted(std::vector<std::string> ids);
+    // For an upload of the cloud copy as the save now stands: what to call once it has landed, if one is owed.
+    std::function<void()> CopyUploading();
     // A purchase of it was asked for, in this run or an earlier one, and has been neither granted nor refused, nor
-    // missed by a look at the store's list since.
+    // missed by a look at the store's list since; or another device of the account is to grant one.
     bool MayStillArrive(const std::string& storeId) const;
     bool AwaitsAny() const { return !mAwaited.empty(); }
     // After a purchase has ended, and after a look at the store's list: what may still arrive, and which packs are
@@ -97,8 +99,13 @@ private:
     // doubt.
     bool mRestoreDue = false, mRestoring = false;
     std::vector<std::string> mGranted;
+    // A grant is in no cloud copy yet; the confirm waits for one. The count tells a copy made before a later grant.
+    bool mUploadOwed = false;
+    int mGrants = 0;
     // Store ids, kept on the disk from before the store is asked until the outcome is known.
     std::vector<std::string> mAwaited;
+    // Packs paid for on another device of the account and on their way there, as the last look at the list found.
+    std::vector<std::string> mElsewhere;
     std::string mBuyingId;
 };
 

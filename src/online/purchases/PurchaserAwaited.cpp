@@ -19,12 +19,13 @@ void Purchaser::ReadAwaited(const std::string& stored) {
 }
 
 bool Purchaser::MayStillArrive(const std::string& storeId) const {
-    return std::ranges::find(mAwaited, storeId) != mAwaited.end();
+    return std::ranges::find(mAwaited, storeId) != mAwaited.end() ||
+           std::ranges::find(mElsewhere, storeId) != mElsewhere.end();
 }
 
 // On the disk before the store is asked, so that a game that dies meanwhile doesn't sell it again at its next start.
 void Purchaser::Await(const std::string& storeId) {
-    if (MayStillArrive(storeId)) return;
+    if (std::ranges::find(mAwaited, storeId) != mAwaited.end()) return;
     mAwaited.push_back(storeId);
     SaveLoadManager::Instance->StoreWithNextSave(AwaitedKey, Record::Write(AwaitedJournal{mAwaited}));
     SaveLoadManager::Instance->ForceSave();

@@ -59,7 +59,7 @@ std::optional<std::vector<CreditedPurchase>> ReadPurchases(const Json& data) {
     for (const Json& entry : data["purchases"].Items()) {
         if (entry["id"].Kind() != Json::Type::String || entry["itemId"].Kind() != Json::Type::String)
             return std::nullopt;
-        purchases.push_back({entry["id"].Text(), entry["itemId"].Text()});
+        purchases.push_back({entry["id"].Text(), entry["itemId"].Text(), entry["device"].Text()});
     }
     return purchases;
 }
@@ -229,9 +229,11 @@ void BackendClient::SubtractCurrency(const std::string& ticket, const std::strin
     if (!ticket.empty()) mWaiting.back().Ticket = ticket;
 }
 
-void BackendClient::CreditPurchase(const std::string& purchaseId, const std::string& itemId, Done done, Failed failed) {
-    Send("creditPurchase", Json::Object().Set("changeId", purchaseId).Set("itemId", itemId).Set("keepPending", true),
-         Then(std::move(done)), std::move(failed));
+void BackendClient::CreditPurchase(const std::string& purchaseId, const std::string& itemId, const std::string& device,
+                                   Done done, Failed failed) {
+    Json body = Json::Object().Set("changeId", purchaseId).Set("itemId", itemId).Set("keepPending", true);
+    if (!device.empty()) body.Set("device", device);
+    Send("creditPurchase", std::move(body), Then(std::move(done)), std::move(failed));
 }
 
 void BackendClient::GetPendingPurchases(Reply<std::vector<CreditedPurchase>> reply, Failed failed) {

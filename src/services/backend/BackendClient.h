@@ -35,7 +35,8 @@ public:
                      Done done, Failed failed) override;
     void SubtractCurrency(const std::string& ticket, const std::string& changeId, const std::string& code, int amount,
                           Done done, Failed failed) override;
-    void CreditPurchase(const std::string& purchaseId, const std::string& itemId, Done done, Failed failed) override;
+    void CreditPurchase(const std::string& purchaseId, const std::string& itemId, const std::string& device, Done done,
+                        Failed failed) override;
     void GetPendingPurchases(Reply<std::vector<Platform::CreditedPurchase>> reply, Failed failed) override;
     void ConfirmPurchase(const std::string& purchaseId, Done done, Failed failed) override;
     void GetBalances(Reply<Platform::Balances> reply, Failed failed) override;

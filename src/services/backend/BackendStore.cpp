@@ -31,6 +31,8 @@ constexpr const char* Schema[] = {
     "CREATE TABLE IF NOT EXISTS older_changes(player TEXT, id TEXT, since INTEGER NOT NULL, UNIQUE(player, id))",
     ("CREATE TABLE IF NOT EXISTS purchases(player TEXT, id TEXT, item TEXT NOT NULL, confirmed INTEGER NOT NULL "
      "DEFAULT 0, PRIMARY KEY(player, id))"),
+    // Apart from the purchases, so that an older server still reads the folder.
+    "CREATE TABLE IF NOT EXISTS purchase_devices(player TEXT, id TEXT, device TEXT NOT NULL, PRIMARY KEY(player, id))",
     ("CREATE TABLE IF NOT EXISTS events(player TEXT NOT NULL, time INTEGER NOT NULL, name TEXT NOT NULL, "
      "body TEXT NOT NULL)"),
     "CREATE INDEX IF NOT EXISTS identities_of_player ON identities(player)",
@@ -332,21 +334,30 @@ void BackendStore::CreditPurchase(const std::string& player, const Json& request
              .empty())
         throw Refused{Error::PurchasePending, "an earlier purchase of this product is not confirmed yet"};
     // A late copy of one confirmed long ago is known by its id still, and isn't listed again.
-    if (ChangeBalances(player, id, currencies) && keepsPending)
-        mDatabase.Run("INSERT INTO purchases(player, id, item) VALUES(?, ?, ?)", {player, id, item});
+    if (!ChangeBalances(player, id, currencies) || !keepsPending) return;
+    mDatabase.Run("INSERT INTO purchases(player, id, item) VALUES(?, ?, ?)", {player, id, item});
+    // Of the account, and for the device that paid: one without is for whichever device asks.
+    if (request["device"].Kind() != Json::Type::Null)
+        mDatabase.Run("INSERT INTO purchase_devices VALUES(?, ?, ?)", {player, id, Word(request, "device")});
 }
 
 Json BackendStore::PendingPurchases(const std::string& player) {
     Json purchases = Json::Array();
-    for (const auto& row :
-         mDatabase.Run("SELECT id, item FROM purchases WHERE player = ? AND NOT confirmed ORDER BY rowid", {player}))
-        purchases.Push(Json::Object().Set("id", row[0]).Set("itemId", row[1]));
+    for (const auto& row : mDatabase.Run("SELECT p.id, p.item, IFNULL(d.device, '') FROM purchases p LEFT JOIN "
+                                         "purchase_devices d ON d.player = p.player AND d.id = p.id WHERE p.player = ? "
+                                         "AND NOT p.confirmed ORDER BY p.rowid",
+                                         {player})) {
+        Json purchase = Json::Object().Set("id", row[0]).Set("itemId", row[1]);
+        if (!row[2].empty()) purchase.Set("device", row[2]);
+        purchases.Push(std::move(purchase));
+    }
     return Json::Object().Set("purchases", purchases);
 }
 
 // A confirmed purchase is remembered for a while, so that a late copy of its credit is still recognised.
 void BackendStore::ConfirmPurchase(const std::string& player, const std::string& id) {
     mDatabase.Run("UPDATE purchases SET confirmed = 1 WHERE player = ? AND id = ?", {player, id});
+    mDatabase.Run("DELETE FROM purchase_devices WHERE player = ? AND id = ?", {player, id});
     mDatabase.Run(
         "DELETE FROM purchases WHERE player = ?1 AND confirmed AND rowid <= (SELECT rowid FROM purchases "
         "WHERE player = ?1 AND confirmed ORDER BY rowid DESC LIMIT 1 OFFSET ?2)",

@@ -246,6 +246,8 @@ private:
 
     struct Connection {
         int Socket = -1;
+        // Told apart from an earlier connection that had the same socket number.
+        std::uint32_t Serial = 0;
         Address* From = nullptr;
         int Port = 0;
         Stage At = Stage::Waiting;
@@ -270,14 +272,15 @@ private:
         bool Keep;
     };
 
-    void Watch(int socket, std::uint32_t events, int how) {
-        epoll_event event{.events = events, .data = {.fd = socket}};
+    void Watch(int socket, std::uint32_t events, int how, std::uint32_t serial = 0) {
+        epoll_event event{.events = events,
+                          .data = {.u64 = std::uint64_t{serial} << 32 | static_cast<std::uint32_t>(socket)}};
         epoll_ctl(mPoll, how, socket, &event);
     }
     void WatchFor(Connection& connection, std::uint32_t events) {
         if (connection.Watched == events) return;
         connection.Watched = events;
-        Watch(connection.Socket, events, EPOLL_CTL_MOD);
+        Watch(connection.Socket, events, EPOLL_CTL_MOD, connection.Serial);
     }
     void Wake() {
         const std::uint64_t one = 1;
@@ -290,13 +293,17 @@ private:
         while (!mStopping) {
             const int count = epoll_wait(mPoll, events.data(), static_cast<int>(events.size()), TickMilliseconds);
             for (int index = 0; index < count; ++index) {
-                const int socket = events[index].data.fd;
-                if (socket == mListener)
+                const std::uint64_t key = events[index].data.u64;
+                const int socket = static_cast<int>(key & 0xffff'ffff);
+                if (socket == mListener) {
                     AcceptAll();
-                else if (socket == mWake)
+                } else if (socket == mWake) {
                     TakeAnswers();
-                else if (const auto found = mConnections.find(socket); found != mConnections.end())
+                } else if (const auto found = mConnections.find(socket);
+                           // A connection closed earlier in this turn may have left its number to a newcomer.
+                           found != mConnections.end() && found->second->Serial == key >> 32) {
                     Serve(*found->second, events[index].events);
+                }
             }
             if (Clock::now() >= nextTick) {
                 CloseOverdue();
@@ -323,6 +330,7 @@ private:
             }
             auto connection = std::make_unique<Connection>();
             connection->Socket = socket;
+            connection->Serial = ++mSerials;
             std::string name;
             ReadAddress(peer, name, connection->Port);
             auto [found, added] = mAddresses.try_emplace(name);
@@ -338,7 +346,7 @@ private:
             connection->From = &address;
             Count(address, 1);
             connection->Watched = EPOLLIN;
-            Watch(socket, EPOLLIN, EPOLL_CTL_ADD);
+            Watch(socket, EPOLLIN, EPOLL_CTL_ADD, connection->Serial);
             Connection& accepted = *mConnections.emplace(socket, std::move(connection)).first->second;
             StartWaiting(accepted);
             // A client usually sends its request as soon as it is connected.
@@ -348,12 +356,18 @@ private:
 
     // A newcomer takes the place of one that has been quiet longest: of its own address, when that has all it may
     // have, one waiting for a request; when all places are taken, one of the address that has most, even if it has
-    // begun a request, as a client that trickles its requests could otherwise hold its places for ever.
+    // begun a request, as a client that trickles its requests could otherwise hold its places for ever. Failing that,
+    // its request that came last of those waiting for a worker gives way, as slow requests could hold them as long.
     bool MakeRoomFor(Address& address) {
         if (address.Open >= mLimits.ConnectionsEach) return CloseQuietestOf(address, Stage::Waiting);
         if (mConnections.size() < mLimits.Connections) return true;
-        for (auto most = mByOpen.rbegin(); most != mByOpen.rend() && most->first > address.Open; ++most)
+        for (auto most = mByOpen.rbegin(); most != mByOpen.rend() && most->first > address.Open; ++most) {
             if (CloseQuietestOf(*most->second, Stage::Reading)) return true;
+            if (!most->second->Queue.empty()) {
+                Close(*most->second->Queue.back());
+                return true;
+            }
+        }
         return false;
     }
     // Of those at the stage or before it.
@@ -372,14 +386,32 @@ private:
     }
 
     // Whether the bytes may be held for the connection, besides those held already. Each address has its share, and
-    // may go beyond it only with bytes for one connection that it holds nothing besides.
+    // may go beyond it only with bytes for one connection that it holds nothing besides. When all is held, as a few
+    // addresses with their full shares may, the one that holds most gives way to one that would hold less.
     bool Hold(Connection& connection, std::size_t bytes) {
         Address& address = *connection.From;
-        if (mBuffered + bytes > mLimits.BufferedBytes ||
-            (address.Held > 0 && address.Held + bytes > mLimits.BufferedBytesEach))
-            return false;
+        if (address.Held > 0 && address.Held + bytes > mLimits.BufferedBytesEach) return false;
+        while (mBuffered + bytes > mLimits.BufferedBytes)
+            if (!CloseLargestOfMostHeldBeyond(address.Held + bytes)) return false;
         mBuffered += bytes;
         address.Held += bytes;
+        return true;
+    }
+    // Of the address that holds most, if that is more than `bytes`, the connection that holds most and isn't at a
+    // worker. Seldom needed, so the connections are looked through.
+    bool CloseLargestOfMostHeldBeyond(std::size_t bytes) {
+        const Address* most = nullptr;
+        for (const auto& [name, address] : mAddresses)
+            if (address.Held > (most ? most->Held : bytes)) most = &address;
+        if (!most) return false;
+        const auto held = [](const Connection& connection) { return connection.In.size() + connection.Out.size(); };
+        Connection* largest = nullptr;
+        for (const auto& [socket, connection] : mConnections)
+            if (connection->From == most && connection->At != Stage::Answering &&
+                held(*connection) > (largest ? held(*largest) : 0))
+                largest = connection.get();
+        if (!largest) return false;
+        Close(*largest);
         return true;
     }
     void Release(Connection& connection, std::size_t bytes) {
@@ -567,6 +599,7 @@ private:
     // The addresses by how many connections each has open.
     std::set<std::pair<std::size_t, Address*>> mByOpen;
     std::size_t mBuffered = 0;
+    std::uint32_t mSerials = 0;
     std::mutex mAnsweredMutex;
     std::vector<Answered> mAnswered;
     std::atomic<bool> mStopping = false;
