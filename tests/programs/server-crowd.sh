@@ -1,7 +1,7 @@
 # A player still logs in and changes a balance at once beside others that are slow, silent or greedy: 100 clients that
 # send their requests a byte every 3 s and 3,000 that connect and say nothing, also once the slow ones have been cut
 # off and come back; then one address, and nine together, that leave large answers untaken, one that trickles long
-# bodies, and newcomers to a server that is full.
+# bodies, twenty that each keep their share of the workers busy, and newcomers to a server that is full.
 . "$(dirname "$0")/server.bash" "$1"
 trap 'kill $server ${crowd:-} ${small:-} 2>/dev/null; rm -rf "$work"' EXIT
 # The crowd holds a few thousand sockets, and the server takes all the files it may have.
@@ -235,6 +235,54 @@ awk -v load="$load" 'BEGIN { exit !(load < 0.5) }'
 kill $crowd
 wait $crowd 2>/dev/null || true
 crowd=
+
+# Twenty addresses each keep all the workers they may have busy reading the hoarder's 8 MB: a player from another
+# address goes to a worker before their requests that wait, and so waits only for those that the workers have. Counted
+# in the reads answered meanwhile, as their time is the machine's.
+python3 - "$port" >"$work/readers" 2>&1 <<'END'
+import json, socket, sys, threading, time
+
+port = int(sys.argv[1])
+
+def request(operation, body, ticket=""):
+    body = json.dumps(body).encode()
+    return (f"POST /api/{operation} HTTP/1.1\r\nHost: x\r\nX-Session-Ticket: {ticket}\r\n"
+            f"Content-Length: {len(body)}\r\nConnection: close\r\n\r\n").encode() + body
+
+def ask(source, data):
+    line = socket.socket()
+    line.bind((source, 0))
+    line.settimeout(30)
+    line.connect(("127.0.0.1", port))
+    line.sendall(data)
+    answer = b""
+    while chunk := line.recv(1 << 20):
+        answer += chunk
+    line.close()
+    return answer.split(b"\r\n\r\n", 1)[1]
+
+ticket = json.loads(ask("127.0.0.60", request("loginWithDevice", {"kind": "custom", "deviceId": "hoarder"})))["data"]["ticket"]
+read, stop, answered = request("readUserData", {}, ticket), threading.Event(), [0]
+
+def reader(source):
+    while not stop.is_set():
+        ask(source, read)
+        answered[0] += 1
+
+readers = [threading.Thread(target=reader, args=(f"127.0.0.{60 + n // 4}",)) for n in range(80)]
+for thread in readers:
+    thread.start()
+time.sleep(1.5)
+started, before = time.time(), answered[0]
+ask("127.0.0.1", request("loginWithDevice", {"kind": "custom", "deviceId": "player"}))
+print(f"{time.time() - started:.2f} s, while {answered[0] - before} reads were answered", flush=True)
+stop.set()
+for thread in readers:
+    thread.join()
+END
+echo "a login beside 20 busy addresses took $(cat "$work/readers")" >&2
+# The workers hold 16 at most.
+awk '{ exit !($4 < 32) }' "$work/readers"
 
 # A server that may open 100 files holds 50 connections. Once they are taken, two newcomers come while it is stopped,
 # so that in one turn of its loop the second is given the socket number of the connection that made room for the first,

@@ -240,7 +240,7 @@ public:
     }
 
 private:
-    // Queued: read whole, and waiting for a worker while others of its address have theirs.
+    // Queued: read whole, and waiting for a worker, or its address's turn at one.
     enum class Stage { Waiting, Reading, Queued, Answering, Writing };
     struct Address;
 
@@ -258,6 +258,7 @@ private:
         std::uint32_t Watched = 0;
         bool PeerDone = false, CloseAfter = false, Continued = false, Gone = false, Listening = false;
         std::list<Connection*>::iterator InQuiet, InQueue;
+        Frame Ready;
     };
     struct Address {
         std::string Name;
@@ -265,6 +266,9 @@ private:
         // Those waiting for a request or reading one, the one heard from longest ago first.
         std::list<Connection*> Quiet;
         std::list<Connection*> Queue;
+        // Those of the loop it is in while a request of its queue may go to a worker.
+        std::list<Address*>* Turns = nullptr;
+        std::list<Address*>::iterator Turn;
     };
     struct Answered {
         int Socket;
@@ -477,7 +481,7 @@ private:
             if (connection.At != Stage::Waiting) StartWaiting(connection);
             return WatchFor(connection, EPOLLIN);
         }
-        if (connection.At != Stage::Reading && connection.At != Stage::Queued) {
+        if (connection.At != Stage::Reading) {
             connection.At = Stage::Reading;
             connection.Deadline = Clock::now() + std::chrono::seconds(mLimits.RequestSeconds);
             Listen(connection);
@@ -495,17 +499,50 @@ private:
         }
         StopListening(connection);
         WatchFor(connection, 0);
+        connection.At = Stage::Queued;
+        connection.Ready = frame;
         Address& address = *connection.From;
-        // An address has no more than its share of the workers, so that others are answered beside it.
-        if (address.Answering >= mLimits.AnsweringEach) {
-            if (connection.At != Stage::Queued) {
-                connection.At = Stage::Queued;
-                connection.InQueue = address.Queue.insert(address.Queue.end(), &connection);
-            }
-            return;
+        connection.InQueue = address.Queue.insert(address.Queue.end(), &connection);
+        TakeTurn(address);
+        HandOut();
+    }
+
+    // Keeps the address in the turns while it has a request waiting and room at the workers. One that has none at the
+    // workers comes before those that have, so that a player who asks now and then waits for no one who asks all the
+    // time.
+    void TakeTurn(Address& address) {
+        const bool due = !address.Queue.empty() && address.Answering < mLimits.AnsweringEach;
+        if (due == (address.Turns != nullptr)) return;
+        if (due) {
+            address.Turns = address.Answering == 0 ? &mFirstTurns : &mTurns;
+            address.Turn = address.Turns->insert(address.Turns->end(), &address);
+        } else {
+            address.Turns->erase(address.Turn);
+            address.Turns = nullptr;
         }
-        if (connection.At == Stage::Queued) address.Queue.erase(connection.InQueue);
-        ++address.Answering;
+    }
+
+    // Gives the free workers a request each, from the addresses in turn, so that one waits behind no more than a
+    // request from each of the others, however many these have sent.
+    void HandOut() {
+        while (mAnswering < mLimits.Workers) {
+            auto& turns = mFirstTurns.empty() ? mTurns : mFirstTurns;
+            if (turns.empty()) return;
+            Address& address = *turns.front();
+            // Its next turn comes after all the others'.
+            mTurns.splice(mTurns.end(), turns, turns.begin());
+            address.Turns = &mTurns;
+            Connection& connection = *address.Queue.front();
+            address.Queue.pop_front();
+            ++address.Answering;
+            ++mAnswering;
+            TakeTurn(address);
+            StartAnswer(connection);
+        }
+    }
+
+    void StartAnswer(Connection& connection) {
+        const Frame frame = connection.Ready;
         connection.At = Stage::Answering;
         connection.CloseAfter = frame.Cut;
         connection.Held = frame.Length;
@@ -513,8 +550,8 @@ private:
         auto request = std::make_shared<std::string>(connection.In.substr(0, frame.Length));
         connection.In.erase(0, frame.Length);
         const bool last = frame.Cut || connection.Served + 1 >= mLimits.RequestsEach;
-        mWorkers.enqueue([this, request, last, socket = connection.Socket, from = address.Name, port = connection.Port,
-                          continued = std::exchange(connection.Continued, false)] {
+        mWorkers.enqueue([this, request, last, socket = connection.Socket, from = connection.From->Name,
+                          port = connection.Port, continued = std::exchange(connection.Continued, false)] {
             std::string out;
             HeldStream stream(*request, out, socket, from, port, continued);
             const bool keep = mAnswer(stream, last) && !last;
@@ -540,10 +577,11 @@ private:
             Address& address = *connection.From;
             Release(connection, std::exchange(connection.Held, 0));
             --address.Answering;
+            --mAnswering;
             ++connection.Served;
             connection.CloseAfter = connection.CloseAfter || !answer.Keep;
-            // The next of its address goes to a worker in its place.
-            if (!address.Queue.empty()) TakeRequest(*address.Queue.front());
+            TakeTurn(address);
+            HandOut();
             if (connection.Gone || !Hold(connection, answer.Out.size())) {
                 Close(connection);
                 continue;
@@ -582,7 +620,10 @@ private:
     void Close(Connection& connection) {
         Address& address = *connection.From;
         StopListening(connection);
-        if (connection.At == Stage::Queued) address.Queue.erase(connection.InQueue);
+        if (connection.At == Stage::Queued) {
+            address.Queue.erase(connection.InQueue);
+            TakeTurn(address);
+        }
         Release(connection, connection.In.size() + connection.Out.size() + connection.Held);
         const int socket = connection.Socket;
         ::close(socket);
@@ -598,6 +639,9 @@ private:
     std::unordered_map<std::string, Address> mAddresses;
     // The addresses by how many connections each has open.
     std::set<std::pair<std::size_t, Address*>> mByOpen;
+    // The addresses whose requests go to the workers next, the next first: those that have none there before the rest.
+    std::list<Address*> mFirstTurns, mTurns;
+    std::size_t mAnswering = 0;
     std::size_t mBuffered = 0;
     std::uint32_t mSerials = 0;
     std::mutex mAnsweredMutex;
