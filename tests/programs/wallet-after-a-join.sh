@@ -99,6 +99,31 @@ agree
 END
 [ "$(account_gems owner)" = 675 ]
 
+# The same with a purchase of gems that may still arrive from before the join: its gems come through the store's list
+# once the copy is answered, and the joined account's balances aren't kept out meanwhile.
+play other-owner <"$(dirname "$0")/linked-player.play"
+play killed-buyer other-owner <<END
+$(at_the_boss)
+line holds creditPurchase 30
+tap @StoreButton
+wait 1
+tap @BuyGems1
+tap "Confirm"
+wait 1
+crash
+wait 3
+network holds LinkDevice
+$(join)
+wait 2
+crash
+wait 3
+see "Cloud Save" 5
+wallet 675 50
+tap "Keep mine"
+wait 15
+agree
+END
+
 # A deal bought while the link, or the joined account's balances, are on their way is paid from the game on screen,
 # in the account that it was in.
 play dealer owner <<END

@@ -42,10 +42,12 @@ void PlayfabManager::ChangeCurrency(TransactionType tType, int amount, Result re
     if (counts && useTransaction) TransactionManager::Add(tType, amount);
 }
 
-// A purchase that may still arrive may be in the balances already, and the wallet would count it again on arrival.
+// A purchase that the store hasn't answered may be in the balances already, and the wallet would count it again when
+// it does. One that was answered and may still arrive comes through the store's list, which leaves its gems and copper
+// to a read after it: awaiting it keeps no read out, as it would for as long as a cloud copy waits for its answer.
 bool PlayfabManager::ChangesInDoubt() {
     return TransactionManager::IsInDoubt(CurrencyType::Gem) || TransactionManager::IsInDoubt(CurrencyType::Copper) ||
-           (Purchaser::Instance && Purchaser::Instance->AwaitsAny());
+           (Purchaser::Instance && Purchaser::Instance->IsBuying());
 }
 
 // On entering an account the wallet holds nothing of it yet, and takes even a balance below zero as none.

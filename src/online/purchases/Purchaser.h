@@ -42,6 +42,8 @@ public:
     void Init();
     bool IsInitialized() const { return mProducts.has_value(); }
     bool IsReady() const { return IsInitialized(); }
+    // The store is asked for a purchase in this run and hasn't answered: its gems join the wallet when it does.
+    bool IsBuying() const { return mBuyActive; }
     // The callback is called once, unless the scene is reloaded first; the purchase is granted and saved before it.
     void BuyConsumable(const std::string& consumableId, BuyCallback buyCallback);
 
