@@ -14,6 +14,8 @@ namespace {
 constexpr std::int64_t UtcMark = std::int64_t{1} << 62;
 // The end of the year 9999.
 constexpr Time::Ticks LastTicks = 3'155'378'975'999'999'999;
+// More than the two clocks' samples of one frame can drift apart.
+constexpr Time::Ticks JumpTicks = 2 * Time::TicksPerSecond;
 
 Platform::Preferences& Store() {
     return Platform::Get<Platform::Preferences>();
@@ -44,18 +46,34 @@ Time::Ticks GameClock::AtStartOfRun() {
 }
 
 Time::Ticks GameClock::Now() {
+    const Time::Ticks wall = Time::UtcNow();
     if (!mRun || mRun.Get() != SaveLoadManager::Instance.Get()) {
         mFollowed = AtStartOfRun();
-        mFollowedSeconds = Time::RealNow();
+        mFollowedSeconds = mWallAskedSeconds = Time::RealNow();
+        mWallAsked = wall;
         mRun = SaveLoadManager::Instance;
     }
-    const Time::Ticks wall = Time::UtcNow();
+    KeepStoredWallClockInStep(wall, Time::RealNow());
     const double since = Time::RealNow() - mFollowedSeconds;
     const Time::Ticks goneOn = mFollowed + std::llround(since * Time::TicksPerSecond);
     if (wall < goneOn) return goneOn;
     mFollowed = wall;
     mFollowedSeconds = Time::RealNow();
     return wall;
+}
+
+// The wall clock stored beside the time of leaving is what it read then. Once it is moved, a game that dies before the
+// next save would count the next absence from that reading, and lose or gain as much of it as the clock moved: the
+// stored reading moves with it, so that it is what the clock as it is now set read then.
+void GameClock::KeepStoredWallClockInStep(Time::Ticks wall, double seconds) {
+    const Time::Ticks jump = wall - mWallAsked - std::llround((seconds - mWallAskedSeconds) * Time::TicksPerSecond);
+    mWallAsked = wall;
+    mWallAskedSeconds = seconds;
+    if (std::abs(jump) < JumpTicks) return;
+    const std::optional<Time::Ticks> wallThen = Read(Store().Get(WallKey));
+    if (!wallThen) return;
+    Store().Set(WallKey, Text(std::max<Time::Ticks>(0, *wallThen + jump)));
+    Store().Flush();
 }
 
 void GameClock::MoveOn(double seconds) {

@@ -30,12 +30,16 @@ public:
 
 private:
     static Time::Ticks AtStartOfRun();
+    static void KeepStoredWallClockInStep(Time::Ticks wall, double seconds);
 
     // The run that the times below belong to: the save manager lives exactly as long as it, across scene loads.
     static inline Handle<SaveLoadManager> mRun;
     // The game's time when it last followed the wall clock, and the never-jumping clock's seconds then.
     static inline Time::Ticks mFollowed = 0;
     static inline double mFollowedSeconds = 0;
+    // The wall clock when last asked, and the never-jumping clock's seconds then.
+    static inline Time::Ticks mWallAsked = 0;
+    static inline double mWallAskedSeconds = 0;
 };
 
 }  // namespace VarnikTowerDefence
