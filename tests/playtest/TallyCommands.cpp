@@ -82,11 +82,20 @@ std::string Belongings() {
     return lines;
 }
 
+// The wallet's gold and the gold that the save owes: a reward that a quit pays is still owed after a kill, and the
+// next start offers it again.
+double GoldOwned() {
+    double gold = CurrencyManager::Instance->Gold();
+    for (const OwedRewardData& owed : SaveLoadManager::Instance->SaveData()->OwedRewards)
+        if (owed.Currency == CurrencyType::Gold) gold += owed.Amount;
+    return gold;
+}
+
 // owned keep|same NAME: notes all that the player owns, in the profile so that it outlasts a restart, or finds it
 // the same as when it was noted under that name. Gold may differ by rounding.
 const Command Belonging("owned", [](Driver& driver, const Words& words) {
     const auto file = driver.Given().Profile / ("owned-" + words.Text(1));
-    const double gold = CurrencyManager::Instance->Gold();
+    const double gold = GoldOwned();
     const std::string now = fmt::format("{:.17g}\n", gold) + Belongings();
     if (words.Raw(0) == "keep") {
         if (!Platform::Files::WritePrivate(file, now)) throw Failure("can't write " + file.string());
