@@ -11,3 +11,11 @@ play() {
     "$build/playtest" "$work/$1.play" --profile "$work/$1"
     [ ! -e "$work/$1/backend.db" ]
 }
+
+# The opening of the first device of several stories: a new player's game, linked to the social login and at stage 9,
+# with 3 copies of cards and items.
+linked_at_stage_9() {
+    printf '%s\n' "wait 2" "save onboarded.json store-open.json before-first-upload.json" "wait 2" "tap @Settings" \
+        'tap "Facebook Login"' 'tap "Confirm"' 'see "Facebook account linked successfully." 3' 'tap "OK"' \
+        'see "Facebook Connected"' 'tap "OK"' "slash until stage 9 200" "wait 1" "held 3"
+}

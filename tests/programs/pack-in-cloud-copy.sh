@@ -4,19 +4,7 @@
 . "$(dirname "$0")/devices.bash"
 
 play first <<END
-wait 2
-save onboarded.json store-open.json before-first-upload.json
-wait 2
-tap @Settings
-tap "Facebook Login"
-tap "Confirm"
-see "Facebook account linked successfully." 3
-tap "OK"
-see "Facebook Connected"
-tap "OK"
-slash until stage 9 200
-wait 1
-held 3
+$(linked_at_stage_9)
 tap @StoreButton
 see "Frosty Friends"
 disk full
