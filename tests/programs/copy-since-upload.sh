@@ -23,13 +23,7 @@ agree
 END
 
 play second <<END
-wait 2
-save onboarded.json
-wait 2
-tap @Settings
-tap "Facebook Login"
-tap "Confirm"
-see "Cloud Save" 3
+$(offered_the_copy)
 network loses GetBalances
 tap "Load cloud"
 wait 3

@@ -19,3 +19,10 @@ linked_at_stage_9() {
         'tap "Facebook Login"' 'tap "Confirm"' 'see "Facebook account linked successfully." 3' 'tap "OK"' \
         'see "Facebook Connected"' 'tap "OK"' "slash until stage 9 200" "wait 1" "held 3"
 }
+
+# The opening of a later device of several stories: a new player's game presses the social login and is offered the
+# account's cloud copy.
+offered_the_copy() {
+    printf '%s\n' "wait 2" "save onboarded.json" "wait 2" "tap @Settings" 'tap "Facebook Login"' 'tap "Confirm"' \
+        'see "Cloud Save" 3'
+}

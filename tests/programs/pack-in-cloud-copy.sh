@@ -22,13 +22,7 @@ agree
 END
 
 play second <<END
-wait 2
-save onboarded.json
-wait 2
-tap @Settings
-tap "Facebook Login"
-tap "Confirm"
-see "Cloud Save" 3
+$(offered_the_copy)
 tap "Load cloud"
 wait 3
 stage 9
@@ -55,13 +49,7 @@ agree
 END
 
 play third <<END
-wait 2
-save onboarded.json
-wait 2
-tap @Settings
-tap "Facebook Login"
-tap "Confirm"
-see "Cloud Save" 3
+$(offered_the_copy)
 tap "Load cloud"
 wait 3
 stage 9

@@ -30,13 +30,7 @@ pending 1
 END
 
 play second <<END
-wait 2
-save onboarded.json
-wait 2
-tap @Settings
-tap "Facebook Login"
-tap "Confirm"
-see "Cloud Save" 3
+$(offered_the_copy)
 tap "Load cloud"
 wait 3
 stage 9

@@ -5,13 +5,7 @@
 play first <"$(dirname "$0")/linked-player.play"
 
 play second <<END
-wait 2
-save onboarded.json
-wait 2
-tap @Settings
-tap "Facebook Login"
-tap "Confirm"
-see "Cloud Save" 3
+$(offered_the_copy)
 see "Stage 9"
 wait 1
 shot $build/shots/cloud-offer.png
@@ -28,13 +22,7 @@ agree
 END
 
 play third <<END
-wait 2
-save onboarded.json
-wait 2
-tap @Settings
-tap "Facebook Login"
-tap "Confirm"
-see "Cloud Save" 3
+$(offered_the_copy)
 tap "Keep mine"
 stage 1
 wallet 675 50
