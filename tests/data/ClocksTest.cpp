@@ -86,6 +86,20 @@ TEST_F(Jobs, EndAfterTheirPeriodInAnyYear) {
     }
 }
 
+// The game's time can run far ahead of times saved long ago: a clock set years ahead, then back and put right while the
+// game was closed, counts as years gone by twice.
+TEST_F(Jobs, ReadTimesSavedLongAgoAsPast) {
+    constexpr double Year = 365 * 86'400.0;
+    for (const double years : {1.0, 70.0, 110.0, 130.0}) {
+        StartRules();
+        TimedJob& mine = *TimeManager::Instance->GetTimedJob(TimedJobType::MineGem1);
+        mine.Restart(3600);
+        Away(years * Year);
+        EXPECT_EQ(mine.GetRemainingSeconds(), -1) << years << " years later";
+        EXPECT_TRUE(mine.IsCompleted()) << years << " years later";
+    }
+}
+
 // A store of a game that counted in the wall clock's time holds only the latest time it saw, which a clock once set
 // far ahead and put right has left there; the timers were counted in the wall clock's time too.
 TEST_F(Jobs, GoOnAsTheyWereAfterAStoreWhoseLatestTimeIsFarAhead) {
@@ -103,18 +117,21 @@ TEST_F(Jobs, GoOnAsTheyWereAfterAStoreWhoseLatestTimeIsFarAhead) {
     EXPECT_NEAR(TimeManager::Instance->GetTimedJob(TimedJobType::MineGem1)->GetRemainingSeconds(), 3000, 2);
 }
 
-// The copy of a device whose time runs an hour ahead, which has just restarted a 20-minute mine.
+// The copy of a device whose time runs an hour, or fifty years, ahead, which has just restarted a 20-minute mine.
 TEST_F(Jobs, ReadNoMoreThanTheirPeriodInACopyOfADeviceWhoseTimeRunsAhead) {
-    StartRules();
-    SaveData copy = Saved();
-    copy.WrittenEpochTime = TimeManager::CalculateFutureEpochTime(3600);
-    FindRecord(copy.TimedJobs, &TimedJobData::JobType, TimedJobType::MineGem1)->EpochTime =
-        TimeManager::CalculateFutureEpochTime(3600 + 1200);
-    Saves().SetCloudSaveData(copy);
-    StartRules();
-    EXPECT_EQ(TimeManager::Instance->GetTimedJob(TimedJobType::MineGem1)->GetRemainingSeconds(), 1200);
-    EXPECT_NEAR(static_cast<double>(GameClock::Now() - OfflineManager::LoadSavedTime()) / Time::TicksPerSecond, 0, 1)
-        << "the hour is no absence";
+    for (const int ahead : {3600, 50 * 365 * 86'400}) {
+        StartRules();
+        SaveData copy = Saved();
+        copy.WrittenEpochTime = TimeManager::CalculateFutureEpochTime(ahead);
+        FindRecord(copy.TimedJobs, &TimedJobData::JobType, TimedJobType::MineGem1)->EpochTime =
+            TimeManager::CalculateFutureEpochTime(ahead + 1200);
+        Saves().SetCloudSaveData(copy);
+        StartRules();
+        EXPECT_EQ(TimeManager::Instance->GetTimedJob(TimedJobType::MineGem1)->GetRemainingSeconds(), 1200) << ahead;
+        EXPECT_NEAR(static_cast<double>(GameClock::Now() - OfflineManager::LoadSavedTime()) / Time::TicksPerSecond, 0,
+                    1)
+            << ahead << " s ahead is no absence";
+    }
 }
 
 // At a boss and without towers an absence earns nothing, so it shows in the boosts alone.

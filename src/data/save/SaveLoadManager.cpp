@@ -174,7 +174,7 @@ std::optional<SaveData> SaveLoadManager::GetSaveDataFromJson(std::string_view js
 void SaveLoadManager::SetCloudSaveData(MainDocument data) {
     if (!mReplaced) mReplaced = {*mSaveData, *mOfflineSaveData};
     // Its times are counted in the game's time of the device that wrote it, which may run ahead of this one's.
-    if (data.WrittenEpochTime != 0) GameClock::MoveOn(TimeManager::CalculateRemainingSeconds(data.WrittenEpochTime));
+    if (data.WrittenEpochTime != 0) GameClock::MoveOn(TimeManager::CalculateSecondsAhead(data.WrittenEpochTime));
     mOfflineSaveData->ResetToCloudSaveDefaults();
     mDeviceWriter = {};
     mSaveData = std::move(data);

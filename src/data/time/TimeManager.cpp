@@ -12,8 +12,12 @@ constexpr int Minute = 60, Hour = 3600;
 constexpr int NoTime = 0;
 
 // Saved times are whole seconds of the game's time from 2010 in an int, which runs out in January 2078. From then on
-// they wrap around, and a saved time is read as the moment nearest to now with the same low 32 bits, so that no timer
-// ends early whatever the year: a time can be told apart from now as long as the two are less than 68 years apart.
+// they wrap around, and a saved time is read as the moment with the same low 32 bits that is at most a year ahead of
+// now, or else the latest one before it, so that no timer ends early whatever the year. Nothing that the game times
+// lasts a year, while the game's time may run far ahead of times saved long ago (a clock set ahead, then back and put
+// right while the game was closed): such a time reads as past as long as it is less than 135 years behind.
+constexpr std::uint32_t LatestAhead = 365 * 24 * Hour;
+
 std::uint32_t EpochNow() {
     const auto wholeSeconds = (GameClock::Now() - SaveLoadManager::EpochConstantDate) / Time::TicksPerSecond;
     return static_cast<std::uint32_t>(wholeSeconds);
@@ -55,7 +59,13 @@ void TimeManager::OnAppPaused(bool paused) {
 
 int TimeManager::CalculateRemainingSeconds(int epochTime) {
     if (epochTime == NoTime) return -1;
-    return std::max(-1, static_cast<int>(static_cast<std::uint32_t>(epochTime) - EpochNow()));
+    const std::uint32_t ahead = static_cast<std::uint32_t>(epochTime) - EpochNow();
+    return ahead <= LatestAhead ? static_cast<int>(ahead) : -1;
+}
+
+int TimeManager::CalculateSecondsAhead(int epochTime) {
+    if (epochTime == NoTime) return 0;
+    return static_cast<int>(static_cast<std::uint32_t>(epochTime) - EpochNow());
 }
 
 int TimeManager::CalculateFutureEpochTime(int timeInSeconds) {

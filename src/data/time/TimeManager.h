@@ -21,6 +21,8 @@ public:
 
     // -1 for a time that has passed.
     static int CalculateRemainingSeconds(int epochTime);
+    // How far a time lies ahead of now, or behind it if negative: within 68 years either way.
+    static int CalculateSecondsAhead(int epochTime);
     static int CalculateFutureEpochTime(int timeInSeconds);
 
     void OnCreated() override { Instance = this; }
