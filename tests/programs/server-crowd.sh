@@ -51,12 +51,13 @@ crowd=$!
 for _ in $(seq 600); do grep -qs ready "$work/crowd" && break; sleep 0.05; done
 grep -q ready "$work/crowd"
 
-# Prints the answer, and fails unless it came within 2 s.
+# Prints the answer, and fails unless it came within 2 s: by its own return, as a command substitution runs it
+# without errexit.
 timed() {
     curl -sf --max-time 10 -w '\n%{time_total}\n' -H 'Content-Type: application/json' \
-        -H "X-Session-Ticket: ${ticket:-}" -d "$2" "$address/api/$1" >"$work/answer"
+        -H "X-Session-Ticket: ${ticket:-}" -d "$2" "$address/api/$1" >"$work/answer" || return 1
     echo "$1 took $(tail -1 "$work/answer") s" >&2
-    awk 'END { exit !($1 < 2) }' "$work/answer"
+    awk 'END { exit !($1 < 2) }' "$work/answer" || return 1
     head -1 "$work/answer"
 }
 play() {
