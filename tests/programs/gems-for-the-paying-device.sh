@@ -1,6 +1,7 @@
 # Gems whose purchase waits on the device that paid, as its disk was full, are granted by that device, on a real server.
-# Another device that joins the account meanwhile shows them as "Pending" and leaves them to it, also when its upload
-# is dropped; the paying device grants and confirms them at its next start.
+# Another device that joins the account meanwhile (its upload then dropped, so that no copy waits for the paying device)
+# finds them among the account's purchases at its next start, shows them as "Pending" and leaves them to it; the paying
+# device grants and confirms them at its next start.
 . "$(dirname "$0")/devices.bash"
 
 play first <<END
@@ -42,6 +43,7 @@ wait 3
 tap? "OK"
 tap? "OK"
 tap? @Close
+restart
 wait 5
 wallet 675 50
 pending 1
@@ -50,7 +52,9 @@ wait 0.5
 tap? "Got it!"
 tap? @CloseHelp
 wait 0.5
+see @BuyGems1
 see "Pending"
+gone @BuyGems2
 network on
 wait 20
 pending 1
@@ -75,6 +79,7 @@ wait 0.5
 tap? "Got it!"
 tap? @CloseHelp
 wait 0.5
+see @BuyGems2
 gone "Pending"
 wallet 675 50
 agree
