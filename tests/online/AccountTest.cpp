@@ -513,6 +513,9 @@ TEST_F(Account, APurchaseWhoseAnswerNeverCameIsGrantedOnceAtTheNextStart) {
     const int before = held();
     const auto pending = [this] { return Ask("pendingPurchases")["purchases"].Size(); };
     Ask("creditPurchase", R"({"changeId":"paid","itemId":"pack_1","keepPending":true})");
+    // The game dies before its confirm gets through.
+    mLine->Condition = Line::State::Refuses;
+    mLine->Only = "confirmPurchase";
     Relaunch();
     ASSERT_TRUE(PassUntil([] { return !Saved().PackDat.PurchasedPacks.empty(); }, 30));
     EXPECT_EQ(pending(), 1U);

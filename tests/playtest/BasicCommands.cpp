@@ -85,7 +85,8 @@ const Command Crash("crash", [](Driver& driver, const Words& words) { driver.Res
 // network on, network off, network lossy, network breaking: the backend carries requests out, and every answer is lost
 // until the game stops; or the next answer is lost, and then the network is off. network loses|drops|holds REQUEST...:
 // only the answers to those requests are lost, or the requests never reach the backend, or their answers wait for the
-// next network line, such as `network drops ConfirmPurchase`.
+// next network line, such as `network drops ConfirmPurchase`. The backend client has taken the answer to a login or a
+// link before it is lost or held here, and is in that account while the game is not; `line` loses them before it.
 const Command Network(
     "network",
     [](Driver& driver, const Words& words) {

@@ -20,7 +20,7 @@ namespace {
 
 // From the first tier on. A pack's store id is its name.
 constexpr const char* GemStoreIds[] = {"100gem", "650_gem", "1500gem", "2750gem", "7000gem", "15000gem"};
-constexpr float RetrySeconds = 10, CheckSeconds = 1;
+constexpr float RetrySeconds = 10, CheckSeconds = 1, ReadySeconds = 0.1f;
 
 struct GrantedJournal {
     std::vector<std::string> Ids;
@@ -77,14 +77,17 @@ Routine Purchaser::InitializePurchasing() {
         Log::Info("Initializing IAP...");
         Platform::Get<Platform::AppStore>().Initialize(
             ids, [this](const auto& products) { OnInitialized(products); }, OnInitializeFailed);
-        co_await RealSeconds(RetrySeconds);
+        for (float waited = 0; !IsInitialized() && waited < RetrySeconds; waited += ReadySeconds)
+            co_await RealSeconds(ReadySeconds);
     }
     while (true) {
-        co_await RealSeconds(CheckSeconds);
-        // A granted purchase is looked for until the store has forgotten it, which its confirm tells.
-        if ((!mRestoreDue && mGranted.empty()) || !MayGrant()) continue;
-        Restore();
-        co_await RealSeconds(RetrySeconds);
+        // A granted purchase is looked for until the store has forgotten it, which its confirm tells. Packs aren't sold
+        // before a look at the list has settled, so the first follows as soon as it may.
+        if ((mRestoreDue || !mGranted.empty()) && MayGrant()) {
+            Restore();
+            co_await RealSeconds(RetrySeconds);
+        }
+        co_await RealSeconds(mListSettled ? CheckSeconds : ReadySeconds);
     }
 }
 
@@ -229,8 +232,10 @@ void Purchaser::Restore() {
     // Awaited products that the list doesn't hold were not paid for, once nothing of this run is in doubt.
     const auto unlisted = std::make_shared<std::vector<std::string>>(mAwaited);
     const auto elsewhere = std::make_shared<std::vector<std::string>>();
+    // A pack of this device's that the list holds and that couldn't be granted yet.
+    const auto deferred = std::make_shared<bool>(false);
     Platform::Get<Platform::AppStore>().Restore(
-        [this, offered, granted, unlisted, elsewhere](const StorePurchase& purchase) {
+        [this, offered, granted, unlisted, elsewhere, deferred](const StorePurchase& purchase) {
             offered->push_back(purchase.Id);
             std::erase(*unlisted, purchase.ProductId);
             // A pack goes into the game of the device that paid, and is looked for until then; one that this save
@@ -246,11 +251,13 @@ void Purchaser::Restore() {
             }
             const Delivery delivery = Deliver(purchase, true);
             *granted |= delivery == Delivery::Granted;
+            *deferred |= isPack && delivery == Delivery::Later;
             if (delivery != Delivery::Later) Settle(std::span(&purchase.ProductId, 1));
         },
-        [this, offered, granted, unlisted, elsewhere](bool settled) {
+        [this, offered, granted, unlisted, elsewhere, deferred](bool settled) {
             mRestoring = false;
             mRestoreDue |= !settled;
+            mListSettled |= settled && !*deferred;
             if (settled || !elsewhere->empty()) mElsewhere = std::move(*elsewhere);
             const auto confirmed = [&offered](const std::string& id) {
                 return std::ranges::find(*offered, id) == offered->end();

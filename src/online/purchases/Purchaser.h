@@ -60,7 +60,8 @@ public:
     // For an upload of the cloud copy as the save now stands: what to call once it has landed, if one is owed.
     std::function<void()> CopyUploading();
     // A purchase of it was asked for, in this run or an earlier one, and has been neither granted nor refused, nor
-    // missed by a look at the store's list since; or another device of the account is to grant one.
+    // missed by a look at the store's list since; or another device of the account is to grant one; or it is a pack,
+    // and no look at the store's list in this run has settled yet.
     bool MayStillArrive(const std::string& storeId) const;
     bool AwaitsAny() const { return !mAwaited.empty(); }
     // After a purchase has ended, and after a look at the store's list: what may still arrive, and which packs are
@@ -106,6 +107,8 @@ private:
     std::vector<std::string> mAwaited;
     // Packs paid for on another device of the account and on their way there, as the last look at the list found.
     std::vector<std::string> mElsewhere;
+    // A look at the store's list in this run left nothing in doubt, and no pack of this device's in it ungranted.
+    bool mListSettled = false;
     std::string mBuyingId;
 };
 
