@@ -51,12 +51,14 @@ Time::Ticks GameClock::Now() {
         mFollowed = AtStartOfRun();
         mFollowedSeconds = mWallAskedSeconds = Time::RealNow();
         mWallAsked = wall;
+        mJumpedAhead = false;
         mRun = SaveLoadManager::Instance;
     }
     KeepStoredWallClockInStep(wall, Time::RealNow());
     const double since = Time::RealNow() - mFollowedSeconds;
     const Time::Ticks goneOn = mFollowed + std::llround(since * Time::TicksPerSecond);
     if (wall < goneOn) return goneOn;
+    mJumpedAhead = mJumpedAhead || wall - goneOn >= JumpTicks;
     mFollowed = wall;
     mFollowedSeconds = Time::RealNow();
     return wall;

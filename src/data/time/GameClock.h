@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "data/Game.h"
 
@@ -27,6 +28,8 @@ public:
     static void MoveOn(double seconds);
     // A stored time, if the text is one.
     static std::optional<Time::Ticks> Read(const std::string& text);
+    // Whether the game's time has jumped ahead with the wall clock since this was last asked.
+    static bool TakeJumpAhead() { return std::exchange(mJumpedAhead, false); }
 
 private:
     static Time::Ticks AtStartOfRun();
@@ -40,6 +43,7 @@ private:
     // The wall clock when last asked, and the never-jumping clock's seconds then.
     static inline Time::Ticks mWallAsked = 0;
     static inline double mWallAskedSeconds = 0;
+    static inline bool mJumpedAhead = false;
 };
 
 }  // namespace VarnikTowerDefence

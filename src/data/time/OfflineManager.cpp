@@ -39,6 +39,15 @@ void OfflineManager::Init() {
     CompareTime();
 }
 
+// A clock set ahead while the player plays takes the game's time with it, but the player isn't away: the time of
+// leaving that a kill would leave behind moves on with it at once, as a quit's would.
+void OfflineManager::OnFrame() {
+    GameClock::Now();
+    if (!GameClock::TakeJumpAhead() || !mStarted || mIsJustSaved) return;
+    RenewTimeWhilePlaying();
+    Store().Flush();
+}
+
 void OfflineManager::OnAppPaused(bool paused) {
     if (paused) {
         Leave();

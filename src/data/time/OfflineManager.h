@@ -24,10 +24,12 @@ public:
     void CompareTime();
     static void CalculateOfflineEarnings(double offlineSeconds, double& offlineGold, int& offlineWavePass);
     static void SaveOfflineMinutes();
-    // Goes with every write of the save, so that after a crash an absence isn't paid twice. Doesn't flush.
+    // Goes with every write of the save, so that after a crash an absence isn't paid twice, and with a clock set ahead
+    // while playing. Doesn't flush.
     void RenewTimeWhilePlaying() const;
 
     void OnCreated() override;
+    void OnFrame() override;
     void OnDisabled() override { Leave(); }
     void OnAppPaused(bool paused) override;
 
