@@ -145,6 +145,7 @@ void PlayfabManager::OnSessionFirstLogin() {
         const std::string& believed = saves.SaveData()->Player.PlayfabId;
         if (!believed.empty() && believed != mPlayfabId) {
             // The device has come to this account since it made them: they are owed to the one that it was in.
+            TransactionManager::SendToAccountsLeftBefore();
             TransactionManager::ForgetPending();
             // Nor is its game this account's, whose copy is looked at before anything is written over it.
             saves.HoldCloudUpload(true);
