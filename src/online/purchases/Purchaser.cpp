@@ -238,12 +238,11 @@ void Purchaser::Restore() {
         [this, offered, granted, unlisted, elsewhere, deferred](const StorePurchase& purchase) {
             offered->push_back(purchase.Id);
             std::erase(*unlisted, purchase.ProductId);
-            // A pack goes into the game of the device that paid, and is looked for until then; one that this save
-            // holds granted, from that device's cloud copy, is only confirmed. Gems are the account's already, and
-            // any of its devices confirms them.
+            // It goes into the game of the device that paid, and is looked for until then; one that this save holds
+            // granted, from that device's cloud copy, is only confirmed.
             const ConsumableItem* item = FindItem(purchase.ProductId);
             const bool isPack = item && item->ConsType == ConsumableType::Pack;
-            if (purchase.Elsewhere && isPack && std::ranges::find(mGranted, purchase.Id) == mGranted.end()) {
+            if (purchase.Elsewhere && std::ranges::find(mGranted, purchase.Id) == mGranted.end()) {
                 elsewhere->push_back(purchase.ProductId);
                 mRestoreDue = true;
                 // Nothing of it arrives here: a purchase of it that this device asked for was refused.

@@ -105,7 +105,7 @@ private:
     int mGrants = 0;
     // Store ids, kept on the disk from before the store is asked until the outcome is known.
     std::vector<std::string> mAwaited;
-    // Packs paid for on another device of the account and on their way there, as the last look at the list found.
+    // Products paid for on another device of the account and on their way there, as the last look at the list found.
     std::vector<std::string> mElsewhere;
     // A look at the store's list in this run left nothing in doubt, and no pack of this device's in it ungranted.
     bool mListSettled = false;
