@@ -17,10 +17,10 @@ struct SentChange {
     TransactionType Type = TransactionType::None;
     int Amount = 0;
     bool Queued = false;
-    // Of the account that it was made in; none in a later run, which is in the account that the save names.
+    // Of the account that it was made in; in a later run Left's, or none: the account that the save names.
     std::string Ticket = {};
-    // Made while a join kept the wallet in the account that it was leaving: that account's ticket, which a later run
-    // sends it with, as the device may be in the joined account by then.
+    // Made while a join kept the wallet in the account that it was leaving: that account's ticket, for a later run,
+    // which may find the device in the joined account.
     std::string Left = {};
 };
 struct Journal {
