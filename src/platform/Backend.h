@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -42,6 +43,13 @@ struct CreditedPurchase {
 // Amounts by currency code.
 using Balances = std::map<std::string, int>;
 using UserData = std::map<std::string, std::string>;
+
+// The account's stored data, and for each value the seconds since it was written, by the backend's clock. An older
+// backend gives none; a value that an older one wrote has none, or reads as older than it is.
+struct StoredUserData {
+    UserData Values;
+    std::map<std::string, std::int64_t> SecondsSinceWritten = {};
+};
 
 struct CatalogItem {
     struct BundleInfo {
@@ -86,7 +94,7 @@ public:
     virtual void LinkSocial(const std::string& token, bool force, Done done, Failed failed) = 0;
 
     virtual void WriteUserData(const UserData& data, Done done, Failed failed) = 0;
-    virtual void ReadUserData(Reply<UserData> reply, Failed failed) = 0;
+    virtual void ReadUserData(Reply<StoredUserData> reply, Failed failed) = 0;
 
     // A change, or a purchase, is applied once however often its id is sent. A balance may go below zero. A change
     // goes to the account of `ticket`, or to the client's if it is empty.

@@ -134,6 +134,37 @@ TEST_F(Jobs, ReadNoMoreThanTheirPeriodInACopyOfADeviceWhoseTimeRunsAhead) {
     }
 }
 
+// The copy of a device whose time runs a day, or fifty years, behind, uploaded 10 minutes ago, or one of a device whose
+// time is right uploaded 3 hours ago: its 20-minute mine was restarted and a 4-hour item used 5 minutes before the
+// upload. The backend knows how long ago that was.
+TEST_F(Jobs, RunDownByNoMoreThanTheTimeSinceTheUploadInACopyOfADeviceWhoseTimeRunsBehind) {
+    constexpr int Minute = 60, Hour = 3600, Years = 50 * 365 * 86'400;
+    const std::tuple<int, int, int, int> cases[] = {
+        // Behind, since the upload, the mine's and the item's seconds left.
+        {86'400, 10 * Minute, 10 * Minute, 3 * Hour + 45 * Minute},
+        {Years, 10 * Minute, 10 * Minute, 3 * Hour + 45 * Minute},
+        {0, 3 * Hour, -1, 55 * Minute},
+    };
+    for (const auto& [behind, since, mineLeft, itemLeft] : cases) {
+        StartRules();
+        SaveData copy = Saved();
+        const int written = -behind - since;
+        copy.WrittenEpochTime = TimeManager::CalculateFutureEpochTime(written);
+        FindRecord(copy.TimedJobs, &TimedJobData::JobType, TimedJobType::MineGem1)->EpochTime =
+            TimeManager::CalculateFutureEpochTime(written + 20 * Minute);
+        ItemData* brew = FindRecord(copy.Items, &ItemData::Id, "item_periodic_damage");
+        if (!brew) brew = &copy.Items.emplace_back(ItemData{.Id = "item_periodic_damage"});
+        brew->EpochTime = TimeManager::CalculateFutureEpochTime(written - 5 * Minute + 4 * Hour);
+        Saves().SetCloudSaveData(copy, since);
+        StartRules();
+        EXPECT_NEAR(TimeManager::Instance->GetTimedJob(TimedJobType::MineGem1)->GetRemainingSeconds(), mineLeft, 1)
+            << behind << " s behind, " << since << " s since";
+        brew = FindRecord(Saved().Items, &ItemData::Id, "item_periodic_damage");
+        EXPECT_NEAR(TimeManager::CalculateRemainingSeconds(brew->EpochTime), itemLeft, 1)
+            << behind << " s behind, " << since << " s since";
+    }
+}
+
 // At a boss and without towers an absence earns nothing, so it shows in the boosts alone.
 class Absence : public RulesTest {
 protected:

@@ -104,7 +104,7 @@ public:
         if (Dropping("WriteUserData", failed)) return;
         mReal->WriteUserData(data, Losing("WriteUserData", std::move(done), failed), failed);
     }
-    void ReadUserData(Reply<Platform::UserData> reply, Failed failed) override {
+    void ReadUserData(Reply<Platform::StoredUserData> reply, Failed failed) override {
         if (Dropping("ReadUserData", failed)) return;
         mReal->ReadUserData(Losing("ReadUserData", std::move(reply), failed), failed);
     }

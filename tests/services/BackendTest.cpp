@@ -102,6 +102,28 @@ TEST_F(Backend, ATicketReachesOnlyItsOwnAccountAndOnlyForAWhile) {
     EXPECT_EQ(LogIn("bert")["newlyCreated"].AsBool(), true);
 }
 
+// By the store's own clock. A database from before the store kept the times, or a value that an older server wrote
+// since, gives none.
+TEST_F(Backend, AValueIsReadWithTheSecondsSinceItWasWritten) {
+    const std::string ticket = TicketOf("anna");
+    const auto ages = [&] { return Call("readUserData", ticket)["data"]["ages"]; };
+    Call("writeUserData", ticket, R"({"values":{"SaveGame":"a","Other":"b"}})");
+    mNow += 600;
+    Call("writeUserData", ticket, R"({"values":{"Other":"c"}})");
+    mNow += 3 * 3600;
+    EXPECT_EQ(ages()["SaveGame"].AsLong(), 11'400);
+    EXPECT_EQ(ages()["Other"].AsLong(), 10'800);
+    EXPECT_EQ(Call("readUserData", TicketOf("bert"))["data"]["ages"].Dump(), "{}");
+
+    mStore.reset();
+    Platform::Database(mFolder.Path / "backend.db").Run("DROP TABLE user_data_written");
+    mStore.emplace(mFolder.Path / "backend.db", [this] { return mNow; });
+    Call("writeUserData", ticket, R"({"values":{"Other":"d"}})");
+    mNow += 60;
+    EXPECT_EQ(ages().Dump(), R"({"Other":60})");
+    EXPECT_EQ(Call("readUserData", ticket)["data"]["values"]["SaveGame"].Text(), "a");
+}
+
 TEST_F(Backend, AChangeOrAPurchaseCountsOnceAndABalanceMayGoNegative) {
     const std::string ticket = TicketOf("anna");
     for (int again = 0; again < 2; ++again) {

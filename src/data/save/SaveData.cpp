@@ -48,4 +48,16 @@ void SaveData::ResetToPrestigeDefaults() {
     std::erase_if(OwedRewards, [](const OwedRewardData& owed) { return owed.Currency == CurrencyType::Gold; });
 }
 
+void SaveData::MoveTimesOn(int seconds) {
+    // As the times do past 2078, the sum wraps around; none stays none.
+    const auto moved = [seconds](int& time) {
+        if (time != 0) time = static_cast<int>(static_cast<std::uint32_t>(time) + static_cast<std::uint32_t>(seconds));
+    };
+    moved(RewardedGemVideo.WatchVideoEpochTime);
+    moved(RewardedGemVideo.LastOpenEpochTime);
+    for (ItemData& item : Items) moved(item.EpochTime);
+    for (TimedJobData& job : TimedJobs) moved(job.EpochTime);
+    moved(WrittenEpochTime);
+}
+
 }  // namespace VarnikTowerDefence

@@ -141,6 +141,9 @@ struct OwedRewardData {
 struct SaveData {
     void ResetToDefaults();
     void ResetToPrestigeDefaults();
+    // Moves every stored time, the upload's too, that many seconds on (or back, if negative): the document's times
+    // then count in the game's time of a device whose time runs that much ahead of its writer's.
+    void MoveTimesOn(int seconds);
 
     std::string SaveVersion, BuildVersion;
     int SaveVersionId = 0;

@@ -171,9 +171,17 @@ std::optional<SaveData> SaveLoadManager::GetSaveDataFromJson(std::string_view js
     return copy;
 }
 
-void SaveLoadManager::SetCloudSaveData(MainDocument data) {
+void SaveLoadManager::SetCloudSaveData(MainDocument data, std::optional<double> secondsSinceUpload) {
     if (!mReplaced) mReplaced = {*mSaveData, *mOfflineSaveData};
-    // Its times are counted in the game's time of the device that wrote it, which may run ahead of this one's.
+    // Its times are counted in the game's time of the device that wrote it. That may run ahead of this one's, which
+    // then moves on to it. Or behind: this device can't tell a copy uploaded long ago, whose timers have rightly run
+    // down, from one of a device whose time runs behind, but the backend knows how long ago it came. Beyond that, the
+    // copy's times are moved on into this device's time.
+    if (data.WrittenEpochTime != 0 && secondsSinceUpload) {
+        const double behind =
+            -static_cast<double>(TimeManager::CalculateSecondsAhead(data.WrittenEpochTime)) - *secondsSinceUpload;
+        if (behind > CloudCopySlackSeconds) data.MoveTimesOn(SaturatingInt(behind));
+    }
     if (data.WrittenEpochTime != 0) GameClock::MoveOn(TimeManager::CalculateSecondsAhead(data.WrittenEpochTime));
     mOfflineSaveData->ResetToCloudSaveDefaults();
     mDeviceWriter = {};

@@ -53,13 +53,17 @@ public:
 
     // The cloud copy.
     static constexpr const char* InstallationMarkKey = "InstallationMark";
+    // A copy whose writer's time runs behind this device's by no more keeps its times as they are: the backend counts
+    // whole seconds, and its answer takes a while.
+    static constexpr double CloudCopySlackSeconds = 60;
     // `landed` once the backend has taken it.
     void SendSaveDataToPlayfab(std::function<void()> landed = {});
     // Whether this installation uploaded that copy: the game stays where it is, so there is nothing to offer.
     bool IsOwnCloudCopy(std::string_view text) const;
     static std::optional<MainDocument> GetSaveDataFromJson(std::string_view jsonStr);
     // Writes the copy at once. Until the next load, setters no longer reach it, and nothing is written or uploaded.
-    void SetCloudSaveData(MainDocument data);
+    // The seconds since it was uploaded are the backend's count, if it keeps one.
+    void SetCloudSaveData(MainDocument data, std::optional<double> secondsSinceUpload = std::nullopt);
     bool IsTakingOverCloudSave() const { return mReplaced.has_value(); }
     // As SetGem or SetCopper, for a balance that the backend reported: the only change that a taken-over copy gets.
     void SetFetchedBalance(CurrencyType currency, int amount);

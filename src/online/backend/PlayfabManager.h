@@ -41,8 +41,10 @@ public:
     void SetSaveGameData(const std::string& saveDataJsonStr, std::function<void()> landed = {});
     void DeleteSaveGameData();
     void LoadCloudSaveProcedure();
+    // `uploadedAt` is when the copy was uploaded, in Time::RealNow's seconds, if the backend said.
     void CloudSaveConfirmResult(bool result, const SaveData& saveData,
-                                const std::vector<std::string>& grantedPurchases = {});
+                                const std::vector<std::string>& grantedPurchases = {},
+                                std::optional<double> uploadedAt = std::nullopt);
 
     // With `useTransaction`, a change that fails is queued in the save; without, it is one from that queue.
     void CurrencyAdd(CurrencyType currencyType, int amount, Result result, bool useTransaction);
@@ -102,7 +104,7 @@ private:
     void SendEvent(const std::string& name, const std::string& body, const std::string& detail);
     void WriteCloudCopy(const std::string& text, const char* doneLine, const char* errorTag,
                         std::function<void()> landed = {});
-    void OfferCloudCopy(const Platform::UserData& data);
+    void OfferCloudCopy(const Platform::StoredUserData& stored);
     void ChangeCurrency(TransactionType tType, int amount, Result result, bool useTransaction);
 
     bool mIsAuthenticated = false, mCatalogItemsFilled = false, mIsLoggingIn = false, mInitCalled = false;

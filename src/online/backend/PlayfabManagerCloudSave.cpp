@@ -35,7 +35,7 @@ void PlayfabManager::DeleteSaveGameData() {
 void PlayfabManager::LoadCloudSaveProcedure() {
     try {
         Platform::Get<Platform::Backend>().ReadUserData(
-            [this](const Platform::UserData& data) { OfferCloudCopy(data); }, Reporting("Get save data."));
+            [this](const Platform::StoredUserData& stored) { OfferCloudCopy(stored); }, Reporting("Get save data."));
     } catch (const std::exception& error) {
         Log::Error(std::string("Error getting save file: ") + error.what());
     }
@@ -44,8 +44,9 @@ void PlayfabManager::LoadCloudSaveProcedure() {
 // For a usable copy the flag stays set and the uploads stay held until the player has answered. One that this game
 // can't read, such as a later version's, is neither offered nor overwritten: the flag stays set, and the uploads
 // stay off.
-void PlayfabManager::OfferCloudCopy(const Platform::UserData& data) {
+void PlayfabManager::OfferCloudCopy(const Platform::StoredUserData& stored) {
     SaveLoadManager& saves = *SaveLoadManager::Instance;
+    const Platform::UserData& data = stored.Values;
     const auto entry = data.find(SaveGameTitle);
     saves.KeepCloudCopy(false);
     if (entry == data.end()) return saves.HoldCloudUpload(false);
@@ -57,14 +58,19 @@ void PlayfabManager::OfferCloudCopy(const Platform::UserData& data) {
         saves.HoldCloudUpload(false);
         return saves.KeepCloudCopy(true);
     }
-    CloudSaveConfirmationUI::Instance->Open(
-        std::move(*copy), [this, granted = SaveFormat::GrantedPurchasesOf(text)](bool result, const SaveData& offered) {
-            CloudSaveConfirmResult(result, offered, granted);
-        });
+    // The time since the upload goes on while the player decides.
+    std::optional<double> uploadedAt;
+    if (const auto age = stored.SecondsSinceWritten.find(SaveGameTitle); age != stored.SecondsSinceWritten.end())
+        uploadedAt = Time::RealNow() - static_cast<double>(age->second);
+    CloudSaveConfirmationUI::Instance->Open(std::move(*copy), [this, granted = SaveFormat::GrantedPurchasesOf(text),
+                                                               uploadedAt](bool result, const SaveData& offered) {
+        CloudSaveConfirmResult(result, offered, granted, uploadedAt);
+    });
 }
 
 void PlayfabManager::CloudSaveConfirmResult(bool result, const SaveData& saveData,
-                                            const std::vector<std::string>& grantedPurchases) {
+                                            const std::vector<std::string>& grantedPurchases,
+                                            std::optional<double> uploadedAt) {
     SaveLoadManager& saves = *SaveLoadManager::Instance;
     if (!result) {
         saves.ResetCloudSaveFlag();
@@ -77,7 +83,7 @@ void PlayfabManager::CloudSaveConfirmResult(bool result, const SaveData& saveDat
     SaveData taken = saveData;
     // The account that it was read from, whichever its writer was in last.
     taken.Player.PlayfabId = saves.SaveData()->Player.PlayfabId;
-    saves.SetCloudSaveData(std::move(taken));
+    saves.SetCloudSaveData(std::move(taken), uploadedAt ? std::optional(Time::RealNow() - *uploadedAt) : std::nullopt);
     // The copy's gems and copper are its writer's, from when it was written: a read whose answer is lost is made again.
     GetCurrencies([this](bool read) {
         Utility::RestartScene(false);

@@ -64,6 +64,21 @@ std::optional<std::vector<CreditedPurchase>> ReadPurchases(const Json& data) {
     return purchases;
 }
 
+// An age that makes no sense is left out, as an older server leaves them all out.
+std::optional<StoredUserData> ReadStoredUserData(const Json& data) {
+    auto values = ReadMap<std::string>(data["values"]);
+    if (!values) return std::nullopt;
+    StoredUserData stored{std::move(*values)};
+    const Json& ages = data["ages"];
+    for (std::size_t index = 0; index < ages.Size() && ages.IsObject(); ++index) {
+        const Json& age = ages.Items()[index];
+        const auto seconds = age.AsLong();
+        if (age.Kind() == Json::Type::Number && seconds && *seconds >= 0)
+            stored.SecondsSinceWritten[ages.Keys()[index]] = *seconds;
+    }
+    return stored;
+}
+
 Json DeviceBody(DeviceKind kind, const std::string& deviceId, const std::string& model) {
     return Json::Object().Set("kind", Protocol::NameOf(kind)).Set("deviceId", deviceId).Set("model", model);
 }
@@ -211,10 +226,8 @@ void BackendClient::WriteUserData(const UserData& data, Done done, Failed failed
     Send("writeUserData", Json::Object().Set("values", values), Then(std::move(done)), std::move(failed));
 }
 
-void BackendClient::ReadUserData(Reply<UserData> reply, Failed failed) {
-    Send("readUserData", Json::Object(),
-         Reading(std::move(reply), [](const Json& data) { return ReadMap<std::string>(data["values"]); }),
-         std::move(failed));
+void BackendClient::ReadUserData(Reply<StoredUserData> reply, Failed failed) {
+    Send("readUserData", Json::Object(), Reading(std::move(reply), ReadStoredUserData), std::move(failed));
 }
 
 void BackendClient::AddCurrency(const std::string& ticket, const std::string& changeId, const std::string& code,

@@ -30,7 +30,7 @@ public:
                         const std::string& model, Done done, Failed failed) override;
     void LinkSocial(const std::string& token, bool force, Done done, Failed failed) override;
     void WriteUserData(const Platform::UserData& data, Done done, Failed failed) override;
-    void ReadUserData(Reply<Platform::UserData> reply, Failed failed) override;
+    void ReadUserData(Reply<Platform::StoredUserData> reply, Failed failed) override;
     void AddCurrency(const std::string& ticket, const std::string& changeId, const std::string& code, int amount,
                      Done done, Failed failed) override;
     void SubtractCurrency(const std::string& ticket, const std::string& changeId, const std::string& code, int amount,

@@ -26,6 +26,10 @@ constexpr const char* Schema[] = {
     "CREATE TABLE IF NOT EXISTS identities(hash TEXT PRIMARY KEY, kind TEXT NOT NULL, player TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS tickets(hash TEXT PRIMARY KEY, player TEXT NOT NULL, expires INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS user_data(player TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY(player, key))",
+    // When each value was written, by the store's own clock; apart from the values, so that an older server still reads
+    // the folder. A value that an older server wrote has no time, or an earlier write's: it reads as older than it is.
+    ("CREATE TABLE IF NOT EXISTS user_data_written(player TEXT, key TEXT, written INTEGER NOT NULL, "
+     "PRIMARY KEY(player, key))"),
     "CREATE TABLE IF NOT EXISTS balances(player TEXT, code TEXT, amount INTEGER NOT NULL, PRIMARY KEY(player, code))",
     "CREATE TABLE IF NOT EXISTS changes(player TEXT, id TEXT, UNIQUE(player, id))",
     "CREATE TABLE IF NOT EXISTS older_changes(player TEXT, id TEXT, since INTEGER NOT NULL, UNIQUE(player, id))",
@@ -145,7 +149,7 @@ BackendStore::BackendStore(const std::filesystem::path& file, std::function<std:
     Catalogue::Shipped();
     const auto latest = mDatabase.Run(
         "SELECT MAX(COALESCE((SELECT MAX(since) FROM older_changes), 0), COALESCE((SELECT MAX(expires) FROM tickets), "
-        "0) - ?)",
+        "0) - ?, COALESCE((SELECT MAX(written) FROM user_data_written), 0))",
         {TicketSeconds});
     mStartedAt = std::max<std::int64_t>(mNow(), Json(latest.at(0).at(0)).AsInt().value_or(0));
     mRunningAtStart = mRunning();
@@ -273,6 +277,7 @@ Json BackendStore::WriteUserData(const std::string& player, const Json& request)
                     IsUtf8(data[key].Text()),
                 "\"values\" must be texts under short keys");
         mDatabase.Run("INSERT OR REPLACE INTO user_data VALUES(?, ?, ?)", {player, key, data[key].Text()});
+        mDatabase.Run("INSERT OR REPLACE INTO user_data_written VALUES(?, ?, ?)", {player, key, Now()});
     }
     Require(mDatabase.Run("SELECT 1 FROM user_data WHERE player = ?", {player}).size() <= MaxUserKeys,
             "the account has too many keys");
@@ -280,11 +285,18 @@ Json BackendStore::WriteUserData(const std::string& player, const Json& request)
     return Json::Object();
 }
 
+// With the seconds since each value was written, for a game to tell a copy written long ago from one of a device whose
+// clock runs behind.
 Json BackendStore::ReadUserData(const std::string& player) {
-    Json values = Json::Object();
-    for (const auto& row : mDatabase.Run("SELECT key, value FROM user_data WHERE player = ?", {player}))
+    Json values = Json::Object(), ages = Json::Object();
+    for (const auto& row :
+         mDatabase.Run("SELECT d.key, d.value, w.written FROM user_data d LEFT JOIN user_data_written "
+                       "w ON w.player = d.player AND w.key = d.key WHERE d.player = ?",
+                       {player})) {
         values.Set(row[0], row[1]);
-    return Json::Object().Set("values", values);
+        if (const auto written = Json(row[2]).AsLong()) ages.Set(row[0], std::max<std::int64_t>(0, Now() - *written));
+    }
+    return Json::Object().Set("values", values).Set("ages", ages);
 }
 
 Json BackendStore::GetBalances(const std::string& player) {
