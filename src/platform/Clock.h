@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace Platform {
 
@@ -16,6 +17,10 @@ public:
     virtual double Seconds() const = 0;
     virtual Ticks UtcNow() const = 0;
     virtual int UtcOffsetSeconds() const = 0;
+    // The machine's clock since it was switched on, which doesn't jump when the wall clock is set and goes on while the
+    // game is closed, and which switching-on it counts from: empty if the machine doesn't say.
+    virtual double SecondsSinceBoot() const = 0;
+    virtual std::string BootId() const = 0;
 };
 
 }  // namespace Platform

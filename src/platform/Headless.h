@@ -18,9 +18,14 @@ public:
     double Seconds() const override { return Elapsed; }
     Ticks UtcNow() const override { return Date; }
     int UtcOffsetSeconds() const override { return Offset; }
+    double SecondsSinceBoot() const override { return Booted + Elapsed; }
+    std::string BootId() const override { return Boot; }
     void Advance(double seconds);
 
     double Elapsed = 0;
+    // The boot clock where Elapsed began.
+    double Booted = 0;
+    std::string Boot = "headless";
     Ticks Date = DefaultDate;
     int Offset = 0;
 };

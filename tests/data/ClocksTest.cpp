@@ -232,11 +232,14 @@ TEST_F(Absence, SurvivesQuittingBeforeStartUpHasComparedIt) {
 }
 
 // Each story begins in a running game with the clock right; the seconds of absence counted at its starts and returns
-// add up. A clock set back and put right again, while the game runs or is closed, neither creates nor hides one.
+// add up. A clock set back and put right again, while the game runs or is closed, neither creates nor hides one. On
+// another switching-on of the machine a closed game has only the wall clock to go by.
 TEST_F(Absence, IsCountedInTheGamesTimeThatAClockSetBackOrPutRightDoesNotMove) {
     constexpr double Minute = 60, Hour = 3600, Day = 86'400, Years = 56 * 365 * Day;
     // An old store holds a latest time that far ahead of the wall clock, and no wall clock beside it.
-    enum class Act { Wall, Pass, Minimise, Return, Quit, Open, OldStore };
+    // A reboot leaves the machine's clock since switching on reading that much more than before.
+    // Play is frame by frame, long enough for what an absence pays to be settled.
+    enum class Act { Wall, Pass, Play, Minimise, Return, Quit, Open, OldStore, Reboot };
     struct Step {
         Act Done;
         double Seconds = 0;
@@ -244,10 +247,27 @@ TEST_F(Absence, IsCountedInTheGamesTimeThatAClockSetBackOrPutRightDoesNotMove) {
     using enum Act;
     const std::tuple<std::string_view, std::vector<Step>, double> stories[] = {
         {"a day ahead while closed, as if it had passed", {{Quit}, {Wall, Day}, {Open}}, Day},
-        {"a day back while closed, and an hour away", {{Quit}, {Wall, -Day}, {Pass, Hour}, {Open}}, 0},
+        {"a day back while closed, and an hour away", {{Quit}, {Wall, -Day}, {Pass, Hour}, {Open}}, Hour},
         {"a day back while closed, an hour played, a day away with the clock still behind",
          {{Quit}, {Wall, -Day}, {Open}, {Pass, Hour}, {Quit}, {Pass, Day}, {Open}},
-         0},
+         Day},
+        {"an hour ahead while playing and a glance away, put right, an hour closed",
+         {{Wall, Hour}, {Pass, Minute}, {Minimise}, {Return}, {Wall, -Hour}, {Quit}, {Pass, Hour}, {Open}},
+         Hour},
+        {"an hour played at 1970, put right in two steps while closed with an hour played between",
+         {{Wall, -Years},
+          {Pass, Hour},
+          {Quit},
+          {Wall, Years / 2},
+          {Pass, Hour},
+          {Open},
+          {Play, 2},
+          {Quit},
+          {Wall, Years / 2},
+          {Pass, Hour},
+          {Open}},
+         2 * Hour},
+        {"a reboot while closed, an hour closed", {{Quit}, {Reboot, 3 * Day}, {Pass, Hour}, {Open}}, Hour},
         {"a minute at 2080 while playing and a glance away, put right, an hour closed",
          {{Wall, Years}, {Pass, Minute}, {Minimise}, {Return}, {Wall, -Years}, {Quit}, {Pass, Hour}, {Open}},
          Hour},
@@ -270,12 +290,14 @@ TEST_F(Absence, IsCountedInTheGamesTimeThatAClockSetBackOrPutRightDoesNotMove) {
         mPlatform.Stored.Values.clear();
         mPlatform.Stored.Flushed.clear();
         mPlatform.Time.Date = Platform::ManualClock::DefaultDate;
+        mPlatform.Time.Boot = "headless";
         SetUp();
         for (const auto [done, seconds] : steps) {
             const auto ticks = std::llround(seconds * Time::TicksPerSecond);
             switch (done) {
                 case Wall: mPlatform.Time.Date += ticks; break;
                 case Pass: mPlatform.Time.Advance(seconds); break;
+                case Play: SceneTest::Pass(seconds); break;
                 case Minimise: Scene::Pause(); break;
                 case Return: Scene::Resume(); break;
                 case Quit:
@@ -289,6 +311,10 @@ TEST_F(Absence, IsCountedInTheGamesTimeThatAClockSetBackOrPutRightDoesNotMove) {
                             std::to_string((mPlatform.Time.Date + ticks) | (std::int64_t{1} << 62));
                         store->erase("DateSaveWallClock");
                     }
+                    break;
+                case Reboot:
+                    mPlatform.Time.Boot += "+";
+                    mPlatform.Time.Booted += seconds;
                     break;
             }
             if (Scene::CurrentName() == "main" && !Scene::IsPaused()) Step();

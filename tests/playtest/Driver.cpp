@@ -148,6 +148,7 @@ Driver::Driver(Options options)
     mDevice->DeviceId = mProfile.DeviceId();
     const Json state = Json::Parse(Platform::Files::Read(mOptions.Profile / StateFile).value_or("")).value_or(Json());
     mClock->Date = state["date"].AsLong().value_or(mClock->Date);
+    mClock->Booted = static_cast<double>(state["boot"].AsLong().value_or(0)) / Platform::TicksPerSecond;
     Lead = state["lead"].AsLong().value_or(0);
     SetNetwork(state["network"].AsBool().value_or(true));
     Screen::SetHeadlessHeight(Platform::ScreenWidth * mOptions.Height / mOptions.Width);
@@ -163,7 +164,13 @@ void Driver::KeepState() const {
     const bool online = mDevice->Reach != Platform::Reachability::None;
     Platform::Files::WritePrivate(
         mOptions.Profile / StateFile,
-        Json::Object().Set("date", mClock->Date).Set("lead", Lead).Set("network", online).Dump());
+        Json::Object()
+            .Set("date", mClock->Date)
+            .Set("boot",
+                 static_cast<Platform::Ticks>(std::llround(mClock->SecondsSinceBoot() * Platform::TicksPerSecond)))
+            .Set("lead", Lead)
+            .Set("network", online)
+            .Dump());
 }
 
 void Driver::Start() {

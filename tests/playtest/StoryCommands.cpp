@@ -5,8 +5,10 @@
 #include "data/save/SaveLoadManager.h"
 #include "data/time/TimeManager.h"
 #include "engine/data/EnumNames.h"
+#include "online/backend/TransactionManager.h"
 #include "online/purchases/Purchaser.h"
 #include "platform/Backend.h"
+#include "platform/Preferences.h"
 #include "platform/Registry.h"
 #include "playtest/Command.h"
 #include "progression/items/ItemManager.h"
@@ -17,10 +19,11 @@ namespace {
 using namespace VarnikTowerDefence;
 using Engine::Json;
 
-// facts: prints `facts {...}`: the wallet and its queued changes, the backend's ticket in use, the copies and items
-// held, the purchases that the save holds granted, the stage, the cloud flag, whether the device counts itself linked
-// to the social identity, each timer's seconds left beside its period, the true date and the wall clock's lead, in
-// seconds, and whether "Welcome back!" and the cloud copy's question are shown, as one JSON object.
+// facts: prints `facts {...}`: the wallet and its queued changes, the changes of gems and copper that the profile keeps
+// as unanswered (as stored, with their ids), the backend's ticket in use, the copies and items held, the purchases that
+// the save holds granted, the stage, the cloud flag, whether the device counts itself linked to the social identity,
+// each timer's seconds left beside its period, the true date and the wall clock's lead, in seconds, and whether
+// "Welcome back!" and the cloud copy's question are shown, as one JSON object.
 const Command Facts("facts", [](Driver& driver, const Words&) {
     using Platform::TicksPerSecond;
     const SaveData& save = *SaveLoadManager::Instance->SaveData();
@@ -42,11 +45,14 @@ const Command Facts("facts", [](Driver& driver, const Words&) {
                   metaManager::current->getItemTimeDuration(item->BaseItem->ItemT));
     timer("GemVideo", TimeManager::CalculateRemainingSeconds(save.RewardedGemVideo.WatchVideoEpochTime),
           metaManager::current->getEarnGemWatchResetMinutes() * 60);
+    const Json unanswered = Json::Parse(Platform::Get<Platform::Preferences>().Get(TransactionManager::JournalKey))
+                                .value_or(Json::Object());
     const Json facts = Json::Object()
                            .Set("gems", CurrencyManager::Instance->Gem())
                            .Set("copper", CurrencyManager::Instance->Copper())
                            .Set("queuedGems", save.OfflineCurrency.GemAmount)
                            .Set("queuedCopper", save.OfflineCurrency.CopperAmount)
+                           .Set("unanswered", unanswered)
                            .Set("ticket", Platform::Get<Platform::Backend>().Ticket())
                            .Set("held", held)
                            .Set("granted", granted)

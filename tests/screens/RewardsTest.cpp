@@ -114,10 +114,14 @@ TEST_F(Rewards, OnlyAnAbsenceOfOverThreeMinutesPaysAndTwoDaysAtMost) {
     Scene::Quit();
     const auto stored = mPlatform.Stored.Values;
     const Time::Ticks left = mPlatform.Time.Date;
+    const double bootLeft = mPlatform.Time.SecondsSinceBoot();
     const auto offerAfter = [&](double seconds, bool closed) {
         mPlatform.Stored.Flushed = stored;
-        // Starting up takes the first frame.
-        mPlatform.Time.Date = left + (closed ? std::llround((seconds - 0.02) * Time::TicksPerSecond) : 0);
+        // Starting up takes the first frame. Time that passes while closed passes on the machine's clock too; a clock
+        // set back is the wall clock's alone.
+        const double closedFor = closed ? seconds - 0.02 : 0;
+        mPlatform.Time.Date = left + std::llround(closedFor * Time::TicksPerSecond);
+        mPlatform.Time.Booted = bootLeft + std::max(0.0, closedFor) - mPlatform.Time.Elapsed;
         CrashAndRestart();
         if (!closed) Away(seconds);
         Pass(1);

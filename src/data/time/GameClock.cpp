@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <sstream>
 
 #include "data/save/SaveLoadManager.h"
 #include "platform/Preferences.h"
@@ -35,13 +36,30 @@ std::optional<Time::Ticks> GameClock::Read(const std::string& text) {
     return ticks;
 }
 
-// A closed game has only the wall clock to go by: how far it moved on since the latest time seen, if it is still
-// behind that time, or where it stands, if it is past it. A latest time stored without the wall clock beside it was
-// the wall clock's own, which a clock once set ahead may have left far ahead: the game's time begins at the wall clock.
+// How long the machine's clock since switching on has run since the latest time seen was stored, if it is still the
+// same switching-on and the reading belongs to that time (a build that knew nothing of it may have stored a newer one).
+std::optional<Time::Ticks> GameClock::SinceLeavingOnThisBoot(const std::string& seen) {
+    std::istringstream stored(Store().Get(BootKey));
+    std::string seenThen, id;
+    Time::Ticks bootThen = 0;
+    if (!(stored >> seenThen >> bootThen >> id) || seenThen != seen || id != Time::BootId()) return std::nullopt;
+    const Time::Ticks since = std::llround(Time::BootNow() * Time::TicksPerSecond) - bootThen;
+    return since >= 0 ? std::optional(since) : std::nullopt;
+}
+
+// A closed game goes on from the latest time seen by as long as the machine's clock since switching on has run, or
+// the wall clock, if that is further on: a clock set ahead is time that has passed. On another switching-on it has
+// only the wall clock to go by: how far it moved on since the latest time seen, if it is still behind that time, or
+// where it stands, if it is past it. A latest time stored without the wall clock beside it was the wall clock's own,
+// which a clock once set ahead may have left far ahead: the game's time begins at the wall clock.
 Time::Ticks GameClock::AtStartOfRun() {
     const Time::Ticks wall = Time::UtcNow();
-    const std::optional<Time::Ticks> seen = Read(Store().Get(SeenKey)), wallThen = Read(Store().Get(WallKey));
-    if (!seen || !wallThen || wall >= *seen) return wall;
+    const std::string seenText = Store().Get(SeenKey);
+    const std::optional<Time::Ticks> seen = Read(seenText), wallThen = Read(Store().Get(WallKey));
+    if (!seen || !wallThen) return wall;
+    if (const std::optional<Time::Ticks> since = SinceLeavingOnThisBoot(seenText))
+        return std::max(wall, *seen + *since);
+    if (wall >= *seen) return wall;
     return *seen + std::max<Time::Ticks>(0, wall - *wallThen);
 }
 
@@ -88,8 +106,13 @@ void GameClock::MoveOn(double seconds) {
 void GameClock::Note() {
     const Time::Ticks now = Now();
     const std::optional<Time::Ticks> seen = Read(Store().Get(SeenKey));
-    Store().Set(SeenKey, Text(seen && Store().Has(WallKey) ? std::max(now, *seen) : now));
+    const std::string seenText = Text(seen && Store().Has(WallKey) ? std::max(now, *seen) : now);
+    Store().Set(SeenKey, seenText);
     Store().Set(WallKey, Text(Time::UtcNow()));
+    const std::string boot = Time::BootId();
+    if (boot.empty() || boot.find_first_of(" \t\n") != std::string::npos) return Store().Delete(BootKey);
+    Store().Set(BootKey,
+                seenText + ' ' + std::to_string(std::llround(Time::BootNow() * Time::TicksPerSecond)) + ' ' + boot);
 }
 
 }  // namespace VarnikTowerDefence

@@ -10,7 +10,7 @@ namespace {
 
 struct State {
     bool Sampled = false;
-    double Origin = 0, Real = 0, Game = 0;
+    double Origin = 0, Real = 0, Game = 0, Boot = 0;
     float Delta = 0, RealDelta = 0, Scale = 1;
     Ticks Utc = 0;
     int UtcOffset = 0;
@@ -55,6 +55,12 @@ Ticks UtcNow() {
 Ticks LocalNow() {
     return UtcNow() + gState.UtcOffset * TicksPerSecond;
 }
+double BootNow() {
+    return Sampled().Boot;
+}
+std::string BootId() {
+    return Platform::Get<Platform::Clock>().BootId();
+}
 
 Date ToDate(Ticks ticks) {
     const Ticks seconds = ticks / TicksPerSecond;
@@ -82,6 +88,7 @@ void Sample() {
     gState.Sampled = true;
     gState.Real = seconds - gState.Origin;
     gState.Utc = clock.UtcNow();
+    gState.Boot = clock.SecondsSinceBoot();
     gState.UtcOffset = clock.UtcOffsetSeconds();
 }
 

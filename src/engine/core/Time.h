@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/Clock.h"
 
@@ -26,6 +27,9 @@ std::uint64_t Frame();
 
 Ticks UtcNow();
 Ticks LocalNow();
+// The machine's clock since it was switched on, and which switching-on that is: empty if the machine doesn't say.
+double BootNow();
+std::string BootId();
 
 struct Date {
     int Year = 1, Month = 1, Day = 1, Hour = 0, Minute = 0, Second = 0;

@@ -1,6 +1,7 @@
 #include "platform/desktop/SystemClock.h"
 
 #include <ctime>
+#include <fstream>
 
 namespace Platform {
 namespace {
@@ -20,6 +21,17 @@ double SystemClock::Seconds() const {
 }
 Ticks SystemClock::UtcNow() const {
     return UnixEpochTicks + Read(CLOCK_REALTIME);
+}
+double SystemClock::SecondsSinceBoot() const {
+    return Seconds();
+}
+std::string SystemClock::BootId() const {
+    static const std::string id = [] {
+        std::string line;
+        std::getline(std::ifstream("/proc/sys/kernel/random/boot_id"), line);
+        return line;
+    }();
+    return id;
 }
 double SystemClock::SecondsAsleep() {
     return static_cast<double>(Read(CLOCK_BOOTTIME) - Read(CLOCK_MONOTONIC)) / TicksPerSecond;

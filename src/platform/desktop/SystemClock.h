@@ -9,6 +9,8 @@ public:
     double Seconds() const override;
     Ticks UtcNow() const override;
     int UtcOffsetSeconds() const override;
+    double SecondsSinceBoot() const override;
+    std::string BootId() const override;
     // How long the machine has slept since it was switched on.
     static double SecondsAsleep();
 };
