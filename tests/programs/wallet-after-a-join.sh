@@ -260,3 +260,44 @@ wallet 665 50
 agree
 END
 [ "$(account_gems owner)" = 665 ]
+
+# The game ends while the joined account's balances are on their way: what was given or spent meanwhile, in the game on
+# screen, still reaches the account that it was in, at the next start. leave_early DEVICE GEMS STEP: the device's own
+# account holds GEMS after the lines that the function STEP prints.
+watch_a_video() { printf '%s\n' 'tap "GEM"' "wait 1" 'tap "Watch"' "wait 7" 'tap? "Collect"' "wait 1"; }
+play host <<END
+wait 2
+save onboarded.json
+wait 2
+$(join)
+see "Facebook account linked successfully." 3
+END
+leave_early() {
+    local device=$1 gems=$2 own own_gems
+    play "$device" <<END
+wait 2
+save onboarded.json store-open.json villager.json all-villages.json
+wait 3
+wallet 25
+END
+    own=$(call loginWithDevice "{\"kind\":\"android\",\"deviceId\":\"$(cat "$work/$device/device-id")\"}" |
+        sed 's/.*"ticket":"\([0-9a-f]*\)".*/\1/')
+    play "$device" host <<END
+wait 3
+line holds getBalances 30
+$(join)
+wait 3
+tap? "OK"
+$("$3")
+END
+    play "$device" <<END
+wait 5
+wallet 25
+agree
+END
+    own_gems=$(ticket=$own call getBalances '{}' | grep -o '"GM":-*[0-9]*' | grep -o -- '-*[0-9]*$')
+    echo "$device: its own account holds $own_gems gems (of $gems), the joined one $(account_gems host) (of 25)"
+    [ "$own_gems" = "$gems" ] && [ "$(account_gems host)" = 25 ]
+}
+leave_early viewer 30 watch_a_video
+leave_early dealer-leaving 15 buy_the_deal

@@ -17,13 +17,16 @@ struct SentChange {
     TransactionType Type = TransactionType::None;
     int Amount = 0;
     bool Queued = false;
-    // Of the account that it was made in; none in a later run, which is in the account that the save names.
+    // Of the account that it was made in; in a later run Left's, or none: the account that the save names.
     std::string Ticket = {};
+    // Made while a join kept the wallet in the account that it was leaving: that account's ticket, for a later run,
+    // which may find the device in the joined account.
+    std::string Left = {};
 };
 struct Journal {
     std::vector<SentChange> Changes;
 };
-BOOST_DESCRIBE_STRUCT(SentChange, (), (Id, Type, Amount, Queued))
+BOOST_DESCRIBE_STRUCT(SentChange, (), (Id, Type, Amount, Queued, Left))
 BOOST_DESCRIBE_STRUCT(Journal, (), (Changes))
 
 Journal gJournal;
@@ -90,6 +93,7 @@ void TransactionManager::BeginRun() {
     std::erase_if(gJournal.Changes, [](const SentChange& change) {
         return change.Amount < 0 || change.Type == TransactionType::None || !IsMember(change.Type);
     });
+    for (SentChange& change : gJournal.Changes) change.Ticket = change.Left;
     OnOfflineSyncCompleted = {};
     mSyncOncePerSession = false;
     gKeptAccount.clear();
@@ -131,6 +135,12 @@ void TransactionManager::SendToAccountLeft() {
     }
 }
 
+// Once, as the run that made them would have, had it lasted until the joined account's balances were read.
+void TransactionManager::SendToAccountsLeftBefore() {
+    for (const SentChange& change : gJournal.Changes)
+        if (!change.Left.empty()) Transmit(change, true, {});
+}
+
 void TransactionManager::Add(TransactionType tType, int amount) {
     SaveLoadManager::Instance->StoreTransaction(tType, amount);
 }
@@ -140,7 +150,7 @@ void TransactionManager::Add(TransactionType tType, int amount) {
 // change waits in the save's queue, as one made offline does. After a prestige nothing is written until the reload,
 // which drops a queue too, so there it leaves as it is.
 void TransactionManager::Send(TransactionType tType, int amount, bool queued, std::function<void(bool)> result) {
-    gJournal.Changes.push_back({Platform::Files::NewSecret(), tType, amount, queued, Account()});
+    gJournal.Changes.push_back({Platform::Files::NewSecret(), tType, amount, queued, Account(), gKeptAccount});
     StoreJournal();
     SaveLoadManager& saves = *SaveLoadManager::Instance;
     Scene::AtEndOfFrame(

@@ -32,6 +32,8 @@ public:
     static void ResendInDoubt();
     // What is in doubt or queued goes to the account that the wallet leaves, before ForgetPending drops it here.
     static void SendToAccountLeft();
+    // What an earlier run sent to the account that its join was leaving, and heard no answer to.
+    static void SendToAccountsLeftBefore();
     // What the wallet holds and the backend's balance doesn't yet: the changes that are sent and not yet answered or
     // queued, and the queue, less what was sent from it without an answer.
     static int UnderWay(CurrencyType currency);
