@@ -42,7 +42,8 @@ PretendAppStore::PretendAppStore(std::filesystem::path unansweredFile) : mFile(s
     const Engine::Json stored = Engine::Json::Parse(Files::Read(mFile).value_or("")).value_or(Engine::Json());
     for (const Engine::Json& entry : stored.Items())
         if (!entry["id"].Text().empty() && !entry["productId"].Text().empty())
-            mUnanswered.push_back({entry["id"].Text(), entry["productId"].Text()});
+            (entry["credited"].AsBool().value_or(false) ? mUnconfirmed : mUnanswered)
+                .push_back({entry["id"].Text(), entry["productId"].Text()});
     mInDoubt = mUnanswered;
 }
 
@@ -57,11 +58,24 @@ void PretendAppStore::Forget(const std::string& purchaseId) {
     if (std::erase_if(mUnanswered, isIt) > 0) StoreUnanswered();
 }
 
+// Only a purchase of this store's, whose credit this device asked for.
+void PretendAppStore::Credited(const StorePurchase& purchase) {
+    if (std::ranges::find(mUnanswered, purchase.Id, &StorePurchase::Id) == mUnanswered.end()) return;
+    if (std::ranges::find(mUnconfirmed, purchase.Id, &StorePurchase::Id) == mUnconfirmed.end())
+        mUnconfirmed.push_back({purchase.Id, purchase.ProductId});
+    Forget(purchase.Id);
+    StoreUnanswered();
+}
+
+// Older files have no "credited": such a purchase reads as one in doubt, and is only credited again.
 void PretendAppStore::StoreUnanswered() const {
     if (mFile.empty()) return;
     Engine::Json list = Engine::Json::Array();
     for (const StorePurchase& purchase : mUnanswered)
         list.Push(Engine::Json::Object().Set("id", purchase.Id).Set("productId", purchase.ProductId));
+    for (const StorePurchase& purchase : mUnconfirmed)
+        list.Push(
+            Engine::Json::Object().Set("id", purchase.Id).Set("productId", purchase.ProductId).Set("credited", true));
     if (!Files::WritePrivate(mFile, list.Dump())) Log::Warning("The store's unanswered purchases can't be stored.");
 }
 
@@ -108,7 +122,7 @@ void PretendAppStore::Sell(const std::string& productId, const Paid& bought, con
     const StorePurchase purchase{Files::NewSecret(), productId};
     Remember(purchase);
     const auto paid = [this, bought](const StorePurchase& credited) {
-        Forget(credited.Id);
+        Credited(credited);
         bought(credited);
     };
     Credit(purchase, CreditTries, paid, [this, failed, id = purchase.Id](const std::string& reason) {
@@ -118,20 +132,24 @@ void PretendAppStore::Sell(const std::string& productId, const Paid& bought, con
 }
 
 // Those in doubt are credited first, so that the list has them if they were paid for. One that the backend refuses
-// was never paid for.
+// was never paid for. Those credited and not confirmed are credited again, which the account that has them ignores: a
+// join since leaves them in the account that the game left, and the game grants only what its account lists.
 void PretendAppStore::Restore(Paid pending, std::function<void(bool settled)> finished) {
     for (const StorePurchase& purchase : mInDoubt)
         Get<Backend>().CreditPurchase(
-            purchase.Id, purchase.ProductId, ThisDevice(), [this, id = purchase.Id] { Forget(id); },
+            purchase.Id, purchase.ProductId, ThisDevice(), [this, purchase] { Credited(purchase); },
             [this, id = purchase.Id](const BackendError& error) {
                 if (Refuses(error)) Forget(id);
             });
+    for (const StorePurchase& purchase : mUnconfirmed)
+        Get<Backend>().CreditPurchase(
+            purchase.Id, purchase.ProductId, ThisDevice(), [] {}, [](const BackendError&) {});
     Get<Backend>().GetPendingPurchases(
         [this, pending, finished](const std::vector<CreditedPurchase>& purchases) {
             const std::string device = ThisDevice();
             for (const CreditedPurchase& purchase : purchases) {
                 // It is credited, whatever became of the answer.
-                Forget(purchase.Id);
+                Credited({purchase.Id, purchase.ItemId});
                 pending({purchase.Id, purchase.ItemId, !purchase.Device.empty() && purchase.Device != device});
             }
             finished(mInDoubt.empty());
@@ -139,7 +157,10 @@ void PretendAppStore::Restore(Paid pending, std::function<void(bool settled)> fi
         [finished](const BackendError&) { finished(false); });
 }
 
+// The game has stored what it granted: a join after this leaves the purchase behind, whatever became of the answer.
 void PretendAppStore::Confirm(const std::string& purchaseId, std::function<void()> done) {
+    if (std::erase_if(mUnconfirmed, [&purchaseId](const StorePurchase& kept) { return kept.Id == purchaseId; }) > 0)
+        StoreUnanswered();
     Get<Backend>().ConfirmPurchase(purchaseId, std::move(done), [](const BackendError&) {});
 }
 
