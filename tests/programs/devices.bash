@@ -26,3 +26,15 @@ offered_the_copy() {
     printf '%s\n' "wait 2" "save onboarded.json" "wait 2" "tap @Settings" 'tap "Facebook Login"' 'tap "Confirm"' \
         'see "Cloud Save" 3'
 }
+
+# A first device links the identity from a fresh game.
+links_the_identity() {
+    printf '%s\n' "wait 2" "save onboarded.json" "wait 2" "tap @Settings" 'tap "Facebook Login"' 'tap "Confirm"' \
+        'see "Facebook account linked successfully." 3' 'tap "OK"'
+}
+
+# The second pack, bought while the disk refuses every write: the store takes the payment all the same.
+buys_a_pack_on_a_full_disk() {
+    printf '%s\n' "held 3" "disk full" "tap @StoreButton" 'see "Frosty Friends"' "tap @BuyPack2" 'tap "Confirm"' \
+        "wait 3" 'gone "Transaction Failed!"'
+}

@@ -2,16 +2,7 @@
 # player's account that the device joins at its next start, before it has looked for the purchase again.
 . "$(dirname "$0")/devices.bash"
 
-play first <<END
-wait 2
-save onboarded.json
-wait 2
-tap @Settings
-tap "Facebook Login"
-tap "Confirm"
-see "Facebook account linked successfully." 3
-tap "OK"
-END
+links_the_identity | play first
 
 play second <<END
 wait 2

@@ -3,29 +3,13 @@
 # on a real server.
 . "$(dirname "$0")/devices.bash"
 
-play first <<END
-wait 2
-save onboarded.json
-wait 2
-tap @Settings
-tap "Facebook Login"
-tap "Confirm"
-see "Facebook account linked successfully." 3
-tap "OK"
-END
+links_the_identity | play first
 
 play second <<END
 wait 2
 save onboarded.json store-open.json
 wait 2
-held 3
-disk full
-tap @StoreButton
-see "Frosty Friends"
-tap @BuyPack2
-tap "Confirm"
-wait 3
-gone "Transaction Failed!"
+$(buys_a_pack_on_a_full_disk)
 tap? "OK"
 tap? "Got it!"
 tap? @CloseHelp

@@ -7,14 +7,7 @@ play first <<END
 wait 2
 save onboarded.json store-open.json
 wait 2
-held 3
-disk full
-tap @StoreButton
-see "Frosty Friends"
-tap @BuyPack2
-tap "Confirm"
-wait 3
-gone "Transaction Failed!"
+$(buys_a_pack_on_a_full_disk)
 pending 1
 END
 
