@@ -56,10 +56,11 @@ bool IsStored() {
     return saves.IsStored() || saves.IsSavingLocked();
 }
 
+// Left too, which an older build would send it with.
 void Owe(SentChange& change, const std::string& ticket) {
     change.Owed = true;
     change.Queued = false;
-    change.Owner = change.Ticket = ticket;
+    change.Owner = change.Left = change.Ticket = ticket;
 }
 
 // In the same flush as the wallet and the queue.
@@ -171,6 +172,7 @@ void TransactionManager::OweToAccountLeft() {
                                         .Type = type,
                                         .Amount = SaturatingInt(std::abs(static_cast<double>(amount))),
                                         .Ticket = gKeptAccount,
+                                        .Left = gKeptAccount,
                                         .Owner = gKeptAccount,
                                         .Owed = true,
                                         .Unstored = true});
