@@ -462,7 +462,7 @@ TEST_F(Account, WhatAJoinLeavesUnsentIsChargedToTheAccountLeft) {
 }
 
 // As after a game that died while its link to another account went through: what was sent in the account that it was
-// in, and not heard of, still reaches that account once. What waits in the save's queue names no account.
+// in, and not heard of, and what waits in the save's queue, still reach that account once.
 TEST_F(Account, ChangesOfOneAccountReachItOnceWhenTheDeviceIsFoundInAnother) {
     for (const auto& [name, state] :
          {std::pair{"carried out", Line::State::LosesAnswers}, std::pair{"never carried out", Line::State::Garbles}}) {
@@ -482,8 +482,12 @@ TEST_F(Account, ChangesOfOneAccountReachItOnceWhenTheDeviceIsFoundInAnother) {
         Call("linkDevice", other, R"({"kind":"android","deviceId":"headless-device"})");
         Relaunch();
         Pass(2);
-        EXPECT_EQ(Call("getBalances", own, "{}")["balances"]["GM"].AsInt(), 93) << name;
+        EXPECT_EQ(Call("getBalances", own, "{}")["balances"]["GM"].AsInt(), 88) << name;
         EXPECT_EQ(Call("getBalances", other, "{}")["balances"]["GM"].AsInt(), 500) << name;
+        EXPECT_EQ(Wallet().Gem(), 500) << name;
+        EXPECT_EQ(Saved().OfflineCurrency.GemAmount, 0) << name;
+        Relaunch();
+        EXPECT_EQ(Call("getBalances", own, "{}")["balances"]["GM"].AsInt(), 88) << name;
         EXPECT_EQ(Wallet().Gem(), 500) << name;
     }
 }
