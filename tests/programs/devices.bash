@@ -38,3 +38,22 @@ buys_a_pack_on_a_full_disk() {
     printf '%s\n' "held 3" "disk full" "tap @StoreButton" 'see "Frosty Friends"' "tap @BuyPack2" 'tap "Confirm"' \
         "wait 3" 'gone "Transaction Failed!"'
 }
+
+# own_account NAME: the device's own account, made ahead of its first start so that its ticket is at hand after the
+# device has left it; prints that ticket.
+own_account() {
+    mkdir -p "$work/$1"
+    od -An -tx1 -N16 /dev/urandom | tr -d ' \n' >"$work/$1/device-id"
+    call loginWithDevice "{\"kind\":\"android\",\"deviceId\":\"$(cat "$work/$1/device-id")\",\"model\":\"Test\"}" |
+        sed 's/.*"ticket":"\([0-9a-f]*\)".*/\1/'
+}
+
+# The ticket of the account that the social identity is in.
+identity_account() {
+    call loginWithSocial "{\"token\":\"$(cat "$work/first/social-identity")\"}" | sed 's/.*"ticket":"\([0-9a-f]*\)".*/\1/'
+}
+
+# balances TICKET: the gems and copper of that ticket's account, as "GM KC".
+balances() {
+    ticket=$1 call getBalances '{}' | sed 's/.*"GM":\(-*[0-9]*\).*"KC":\(-*[0-9]*\).*/\1 \2/'
+}
