@@ -57,3 +57,8 @@ identity_account() {
 balances() {
     ticket=$1 call getBalances '{}' | sed 's/.*"GM":\(-*[0-9]*\).*"KC":\(-*[0-9]*\).*/\1 \2/'
 }
+
+# The name that the store gives the backend for the device of that profile, which a purchase is pending for.
+store_name() {
+    printf 'custom:%s' "$(cat "$work/$1/device-id")" | sha256sum | cut -d' ' -f1
+}
