@@ -39,6 +39,13 @@ buys_a_pack_on_a_full_disk() {
         "wait 3" 'gone "Transaction Failed!"'
 }
 
+# That pack, and then the social login pressed in the same run, with the disk full still.
+joins_after_a_pack_on_a_full_disk() {
+    buys_a_pack_on_a_full_disk
+    printf '%s\n' 'tap? "OK"' 'tap? "Got it!"' "tap? @CloseHelp" "tap? @Close" "tap? @Close" "wait 0.5" "tap @Settings" \
+        "wait 0.5" 'tap "Facebook Login"' 'tap "Confirm"'
+}
+
 # own_account NAME: the device's own account, made ahead of its first start so that its ticket is at hand after the
 # device has left it; prints that ticket.
 own_account() {

@@ -10,17 +10,7 @@ play second <<END
 wait 2
 save onboarded.json store-open.json
 wait 2
-$(buys_a_pack_on_a_full_disk)
-tap? "OK"
-tap? "Got it!"
-tap? @CloseHelp
-tap? @Close
-tap? @Close
-wait 0.5
-tap @Settings
-wait 0.5
-tap "Facebook Login"
-tap "Confirm"
+$(joins_after_a_pack_on_a_full_disk)
 see "Cloud Save" 5
 tap "Load cloud"
 wait 0.2
