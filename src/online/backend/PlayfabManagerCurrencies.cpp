@@ -128,7 +128,7 @@ Routine PlayfabManager::Enter(std::string playerId, std::function<void()> then) 
         if (read->value()) break;
         co_await RealSeconds(RereadSeconds);
     }
-    TransactionManager::SendToAccountLeft();
+    TransactionManager::OweToAccountLeft();
     TransactionManager::ForgetPending();
     TransactionManager::KeepAccount({});
     SaveLoadManager::Instance->SetPlayfabId(std::move(playerId));
@@ -136,6 +136,8 @@ Routine PlayfabManager::Enter(std::string playerId, std::function<void()> then) 
     Log::Info("Currencies get.");
     if (Purchaser::Instance) Purchaser::Instance->OnAccountChanged();
     SaveLoadManager::Instance->ForceSave();
+    // Once that write holds it.
+    TransactionManager::ResendInDoubt();
     if (then) then();
 }
 
