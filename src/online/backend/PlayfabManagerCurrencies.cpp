@@ -135,6 +135,7 @@ Routine PlayfabManager::Enter(std::string playerId, std::function<void()> then) 
     TransactionManager::QueueIn(Platform::Get<Platform::Backend>().Ticket());
     TakeBalances(***read, true);
     Log::Info("Currencies get.");
+    if (Purchaser::Instance) Purchaser::Instance->OnAccountChanged();
     SaveLoadManager::Instance->ForceSave();
     // Once that write holds it.
     TransactionManager::ResendInDoubt();
