@@ -81,8 +81,13 @@ protected:
         Platform::Uninstall<Platform::Http>();
     }
 
-    void UseBackend(const char* file) {
+    void UseBackend(const std::string& file) {
         mLine = &Platform::Install<Platform::Http>(std::make_unique<Line>(mFolder.Path / file));
+    }
+    // A new install, beside a backend of its own.
+    void StartAfresh(const std::string& name) {
+        UseBackend(name + ".db");
+        mPlatform.Stored.Flushed.clear();
     }
 
     // A new process, up to the end of its first login.
@@ -423,46 +428,64 @@ TEST_F(Account, AFailedDeviceLinkLeavesTheGameInItsOwnAccount) {
     }
 }
 
-// Spent offline, or sent without an answer, in the account that the device then leaves.
+// Spent offline, or sent without an answer, in the account that the device then leaves: it gets there even if what the
+// join sends it is lost on the way.
 TEST_F(Account, WhatAJoinLeavesUnsentIsChargedToTheAccountLeft) {
     Platform::Install<Platform::SocialLogin>(std::make_unique<KnownIdentity>());
-    const std::string other = LogIn("other-device");
-    Call("linkSocial", other, R"({"token":"identity"})");
-    Call("addCurrency", other, R"({"changeId":"a","code":"GM","amount":500})");
-    LaunchSettled();
-    const std::string own = Platform::Get<Platform::Backend>().Ticket();
-    mLine->Only = "subtractCurrency";
-    mLine->Condition = Line::State::Garbles;
-    Wallet().DecreaseGem(7);
-    Pass(1);
-    mPlatform.Facts.Reach = Reachability::None;
-    Wallet().DecreaseGem(5);
-    Pass(1);
-    mPlatform.Facts.Reach = Reachability::LocalNetwork;
-    PlayfabFacebook::Instance().LoginWithFacebookProcedure();
-    ASSERT_TRUE(PassUntil([] { return Wallet().Gem() == 500; }, 30));
-    Pass(2);
-    EXPECT_EQ(Call("getBalances", own, "{}")["balances"]["GM"].AsInt(), 88);
-    EXPECT_EQ(Call("getBalances", other, "{}")["balances"]["GM"].AsInt(), 500);
-    EXPECT_EQ(Saved().OfflineCurrency.GemAmount, 0);
+    for (const auto& [name, atTheJoin] :
+         {std::pair{"answered", Line::State::Sound}, std::pair{"lost on the way", Line::State::Garbles}}) {
+        StartAfresh(name);
+        const std::string other = LogIn("other-device");
+        Call("linkSocial", other, R"({"token":"identity"})");
+        Call("addCurrency", other, R"({"changeId":"a","code":"GM","amount":500})");
+        LaunchSettled();
+        const std::string own = Platform::Get<Platform::Backend>().Ticket();
+        mLine->Only = "subtractCurrency";
+        mLine->Condition = Line::State::Garbles;
+        Wallet().DecreaseGem(7);
+        Pass(1);
+        mPlatform.Facts.Reach = Reachability::None;
+        Wallet().DecreaseGem(5);
+        Pass(1);
+        mPlatform.Facts.Reach = Reachability::LocalNetwork;
+        mLine->Only = "subtractCurrency";
+        mLine->Condition = atTheJoin;
+        PlayfabFacebook::Instance().LoginWithFacebookProcedure();
+        ASSERT_TRUE(PassUntil([] { return Wallet().Gem() == 500; }, 30)) << name;
+        Pass(2);
+        EXPECT_EQ(Saved().OfflineCurrency.GemAmount, 0) << name;
+        Relaunch();
+        EXPECT_EQ(Call("getBalances", own, "{}")["balances"]["GM"].AsInt(), 88) << name;
+        EXPECT_EQ(Call("getBalances", other, "{}")["balances"]["GM"].AsInt(), 500) << name;
+        EXPECT_EQ(Wallet().Gem(), 500) << name;
+    }
 }
 
-// As after a game that died while its link to another account went through.
-TEST_F(Account, ChangesOfOneAccountAreNotSentToAnotherThatTheDeviceIsFoundIn) {
-    const std::string other = LogIn("other-device");
-    Call("addCurrency", other, R"({"changeId":"a","code":"GM","amount":500})");
-    LaunchSettled();
-    mLine->Only = "subtractCurrency";
-    mLine->Condition = Line::State::LosesAnswers;
-    Wallet().DecreaseGem(7);
-    mPlatform.Facts.Reach = Reachability::None;
-    Wallet().DecreaseGem(5);
-    Pass(1);
-    mPlatform.Facts.Reach = Reachability::LocalNetwork;
-    Call("linkDevice", other, R"({"kind":"android","deviceId":"headless-device"})");
-    Relaunch();
-    EXPECT_EQ(Call("getBalances", other, "{}")["balances"]["GM"].AsInt(), 500);
-    EXPECT_EQ(Wallet().Gem(), 500);
+// As after a game that died while its link to another account went through: what was sent in the account that it was
+// in, and not heard of, still reaches that account once. What waits in the save's queue names no account.
+TEST_F(Account, ChangesOfOneAccountReachItOnceWhenTheDeviceIsFoundInAnother) {
+    for (const auto& [name, state] :
+         {std::pair{"carried out", Line::State::LosesAnswers}, std::pair{"never carried out", Line::State::Garbles}}) {
+        StartAfresh(name);
+        const std::string other = LogIn("other-device");
+        Call("addCurrency", other, R"({"changeId":"a","code":"GM","amount":500})");
+        LaunchSettled();
+        const std::string own = Platform::Get<Platform::Backend>().Ticket();
+        mLine->Only = "subtractCurrency";
+        mLine->Condition = state;
+        Wallet().DecreaseGem(7);
+        Pass(1);
+        mPlatform.Facts.Reach = Reachability::None;
+        Wallet().DecreaseGem(5);
+        Pass(1);
+        mPlatform.Facts.Reach = Reachability::LocalNetwork;
+        Call("linkDevice", other, R"({"kind":"android","deviceId":"headless-device"})");
+        Relaunch();
+        Pass(2);
+        EXPECT_EQ(Call("getBalances", own, "{}")["balances"]["GM"].AsInt(), 93) << name;
+        EXPECT_EQ(Call("getBalances", other, "{}")["balances"]["GM"].AsInt(), 500) << name;
+        EXPECT_EQ(Wallet().Gem(), 500) << name;
+    }
 }
 
 TEST_F(Account, AFailedDeviceLinkRightAfterALateFirstLoginStillGivesTheStartingGems) {

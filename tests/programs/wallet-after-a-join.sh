@@ -261,9 +261,9 @@ agree
 END
 [ "$(account_gems owner)" = 665 ]
 
-# The game ends while the joined account's balances are on their way: what was given or spent meanwhile, in the game on
-# screen, still reaches the account that it was in, at the next start. leave_early DEVICE GEMS STEP: the device's own
-# account holds GEMS after the lines that the function STEP prints.
+# What was given or spent in the game on screen reaches the account that it was in, once, however its run ends. leave
+# DEVICE GEMS BEFORE AFTER: the device's own account holds GEMS after the lines that the function BEFORE prints ahead
+# of a join and AFTER behind it, and the next start.
 watch_a_video() { printf '%s\n' 'tap "GEM"' "wait 1" 'tap "Watch"' "wait 7" 'tap? "Collect"' "wait 1"; }
 play host <<END
 wait 2
@@ -272,7 +272,7 @@ wait 2
 $(join)
 see "Facebook account linked successfully." 3
 END
-leave_early() {
+leave() {
     local device=$1 gems=$2 own own_gems
     play "$device" <<END
 wait 2
@@ -284,11 +284,11 @@ END
         sed 's/.*"ticket":"\([0-9a-f]*\)".*/\1/')
     play "$device" host <<END
 wait 3
-line holds getBalances 30
+$("$3")
 $(join)
 wait 3
 tap? "OK"
-$("$3")
+$("$4")
 END
     play "$device" <<END
 wait 5
@@ -299,5 +299,22 @@ END
     echo "$device: its own account holds $own_gems gems (of $gems), the joined one $(account_gems host) (of 25)"
     [ "$own_gems" = "$gems" ] && [ "$(account_gems host)" = 25 ]
 }
+# The game ends while the joined account's balances are on their way: what was done meanwhile is sent at the next start.
+hold_the_read() { echo "line holds getBalances 30"; }
+leave_early() { leave "$1" "$2" hold_the_read "$3"; }
 leave_early viewer 30 watch_a_video
 leave_early dealer-leaving 15 buy_the_deal
+# Bought while no save could be stored, and killed once one was.
+buy_on_a_full_disk() { printf '%s\n' "disk full" "$(buy_the_deal)" "wait 1" "disk fine" "away 1" "crash"; }
+leave_early full-disk-dealer 15 buy_on_a_full_disk
+# Killed before any save held it: the deal is undone on the device, and in the account.
+buy_and_die_on_a_full_disk() { printf '%s\n' "disk full" "$(buy_the_deal)" "wait 1" "crash"; }
+leave_early full-disk-crash 25 buy_and_die_on_a_full_disk
+# A spend that never reached the backend is sent after the join to the account left, and never gets there either.
+buy_unheard() { printf '%s\n' "network drops SubtractCurrency" "$(buy_the_deal)" "wait 3"; }
+keep_mine() { printf '%s\n' "wait 5" 'tap? "Keep mine"' "wait 1" "network on" "wait 3"; }
+leave unheard-dealer 15 buy_unheard keep_mine
+# The same spend, and the game dies while the link's answer is on its way.
+buy_unheard_and_link() { printf '%s\n' "$(buy_unheard)" "network holds LinkDevice"; }
+die() { printf '%s\n' "wait 2" "crash"; }
+leave unlinked-dealer 15 buy_unheard_and_link die

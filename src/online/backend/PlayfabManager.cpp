@@ -144,9 +144,8 @@ void PlayfabManager::OnSessionFirstLogin() {
         SaveLoadManager& saves = *SaveLoadManager::Instance;
         const std::string& believed = saves.SaveData()->Player.PlayfabId;
         if (!believed.empty() && believed != mPlayfabId) {
-            // The device has come to this account since it made them: they are owed to the one that it was in, which
-            // only those made while the join was under way can still reach.
-            TransactionManager::SendToAccountsLeftBefore();
+            // The device has come to this account since it made them: they are owed to the one that it was in.
+            TransactionManager::OweToAccountsLeft();
             TransactionManager::ForgetPending();
             // Nor is its game this account's, whose copy is looked at before anything is written over it.
             saves.HoldCloudUpload(true);

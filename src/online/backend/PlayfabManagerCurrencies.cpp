@@ -128,13 +128,15 @@ Routine PlayfabManager::Enter(std::string playerId, std::function<void()> then) 
         if (read->value()) break;
         co_await RealSeconds(RereadSeconds);
     }
-    TransactionManager::SendToAccountLeft();
+    TransactionManager::OweToAccountLeft();
     TransactionManager::ForgetPending();
     TransactionManager::KeepAccount({});
     SaveLoadManager::Instance->SetPlayfabId(std::move(playerId));
     TakeBalances(***read, true);
     Log::Info("Currencies get.");
     SaveLoadManager::Instance->ForceSave();
+    // Once that write holds it.
+    TransactionManager::ResendInDoubt();
     if (then) then();
 }
 

@@ -22,11 +22,18 @@ struct SentChange {
     // Made while a join kept the wallet in the account that it was leaving: that account's ticket, for a later run,
     // which may find the device in the joined account.
     std::string Left = {};
+    // The ticket of the account that it was made in, for a start that finds the device in another one.
+    std::string Owner = {};
+    // The device has left that account: the change goes there, with Owner's ticket, until that account has answered
+    // it, and counts in no wallet here.
+    bool Owed = false;
+    // It leaves once a save holds it. A journal that is read back was stored with its save.
+    bool Unstored = false;
 };
 struct Journal {
     std::vector<SentChange> Changes;
 };
-BOOST_DESCRIBE_STRUCT(SentChange, (), (Id, Type, Amount, Queued, Left))
+BOOST_DESCRIBE_STRUCT(SentChange, (), (Id, Type, Amount, Queued, Left, Owner, Owed))
 BOOST_DESCRIBE_STRUCT(Journal, (), (Changes))
 
 Journal gJournal;
@@ -43,6 +50,19 @@ bool IsAddition(TransactionType type) {
     return type == TransactionType::AddGem || type == TransactionType::AddCopper;
 }
 
+// After a prestige nothing is written until the reload, which drops a queue too.
+bool IsStored() {
+    const SaveLoadManager& saves = *SaveLoadManager::Instance;
+    return saves.IsStored() || saves.IsSavingLocked();
+}
+
+// Left too, which an older build would send it with.
+void Owe(SentChange& change, const std::string& ticket) {
+    change.Owed = true;
+    change.Queued = false;
+    change.Owner = change.Left = change.Ticket = ticket;
+}
+
 // In the same flush as the wallet and the queue.
 void StoreJournal() {
     SaveLoadManager& saves = *SaveLoadManager::Instance;
@@ -51,15 +71,23 @@ void StoreJournal() {
     saves.RequestSave();
 }
 
-void Conclude(const std::string& id, const Platform::BackendError* error, bool sentBefore) {
+// Whether it was owed to an account that the device has left.
+bool Conclude(const std::string& id, const Platform::BackendError* error, bool sentBefore) {
     const auto change = std::ranges::find(gJournal.Changes, id, &SentChange::Id);
-    if (change == gJournal.Changes.end()) return;
+    if (change == gJournal.Changes.end()) return false;
+    if (change->Owed) {
+        // That account has it, or won't ever take it.
+        if (!error || error->Code != Platform::BackendError::ServiceUnavailable) gJournal.Changes.erase(change);
+        StoreJournal();
+        return true;
+    }
     const bool queued = error != nullptr;
     if (std::exchange(change->Queued, queued) != queued)
         TransactionManager::Add(change->Type, queued ? change->Amount : -change->Amount);
     // Its id is kept for as long as the backend may have applied it.
     if (!error || !(error->Unanswered || sentBefore)) gJournal.Changes.erase(change);
     StoreJournal();
+    return false;
 }
 
 void Transmit(const SentChange& change, bool sentBefore, const std::function<void(bool)>& result) {
@@ -68,8 +96,10 @@ void Transmit(const SentChange& change, bool sentBefore, const std::function<voi
         if (result) result(true);
     };
     const auto failed = [=](const Platform::BackendError& error) {
-        Conclude(change.Id, &error, sentBefore);
+        const bool owed = Conclude(change.Id, &error, sentBefore);
         if (result) result(false);
+        // Another account's ticket tells nothing of this run's login.
+        if (owed) return Log::Warning("A change owed to an account left failed: " + error.Message);
         PlayfabManager::Instance->HandleError(error, IsAddition(change.Type) ? "Currency add." : "Currency subtract.");
     };
     const auto send = IsAddition(change.Type) ? &Platform::Backend::AddCurrency : &Platform::Backend::SubtractCurrency;
@@ -81,7 +111,7 @@ void Transmit(const SentChange& change, bool sentBefore, const std::function<voi
 // What is queued, less what the journal will send under its own ids.
 int Replayable(int queued, bool ofGems) {
     for (const SentChange& change : gJournal.Changes)
-        if (change.Queued && IsOfGems(change.Type) == ofGems)
+        if (change.Queued && !change.Owed && IsOfGems(change.Type) == ofGems)
             queued = SaturatingSubtract(queued, IsAddition(change.Type) ? change.Amount : -change.Amount);
     return queued;
 }
@@ -93,7 +123,8 @@ void TransactionManager::BeginRun() {
     std::erase_if(gJournal.Changes, [](const SentChange& change) {
         return change.Amount < 0 || change.Type == TransactionType::None || !IsMember(change.Type);
     });
-    for (SentChange& change : gJournal.Changes) change.Ticket = change.Left;
+    std::erase_if(gJournal.Changes, [](const SentChange& change) { return change.Owed && change.Owner.empty(); });
+    for (SentChange& change : gJournal.Changes) change.Ticket = change.Owed ? change.Owner : change.Left;
     OnOfflineSyncCompleted = {};
     mSyncOncePerSession = false;
     gKeptAccount.clear();
@@ -109,36 +140,53 @@ std::string TransactionManager::Account() {
 
 bool TransactionManager::IsInDoubt(CurrencyType currency) {
     return std::ranges::any_of(gJournal.Changes, [currency](const SentChange& change) {
-        return change.Queued && IsOfGems(change.Type) == (currency == CurrencyType::Gem);
+        return change.Queued && !change.Owed && IsOfGems(change.Type) == (currency == CurrencyType::Gem);
     });
 }
 
 void TransactionManager::ResendInDoubt() {
-    for (const SentChange& change : gJournal.Changes)
-        if (change.Queued) Transmit(change, true, {});
+    const bool stored = IsStored();
+    for (SentChange& change : gJournal.Changes)
+        if (change.Unstored) {
+            if (!stored) continue;
+            change.Unstored = false;
+            Transmit(change, false, {});
+        } else if (change.Queued || change.Owed) {
+            Transmit(change, true, {});
+        }
 }
 
-// Once, whatever becomes of it: this device won't be in that account again to find out.
-void TransactionManager::SendToAccountLeft() {
+void TransactionManager::OweToAccountLeft() {
     if (gKeptAccount.empty()) return;
-    ResendInDoubt();
     const OfflineCurrencyData& queue = SaveLoadManager::Instance->SaveData()->OfflineCurrency;
+    const int queued[] = {Replayable(queue.GemAmount, true), Replayable(queue.CopperAmount, false)};
+    for (SentChange& change : gJournal.Changes)
+        if (!change.Owed) Owe(change, gKeptAccount);
     for (const bool ofGems : {true, false}) {
-        const int amount = Replayable(ofGems ? queue.GemAmount : queue.CopperAmount, ofGems);
+        const int amount = queued[ofGems ? 0 : 1];
         const TransactionType type = ofGems
                                          ? (amount > 0 ? TransactionType::AddGem : TransactionType::SubtractGem)
                                          : (amount > 0 ? TransactionType::AddCopper : TransactionType::SubtractCopper);
         if (amount != 0)
-            Transmit({Platform::Files::NewSecret(), type, SaturatingInt(std::abs(static_cast<double>(amount))), false,
-                      gKeptAccount},
-                     false, {});
+            gJournal.Changes.push_back({.Id = Platform::Files::NewSecret(),
+                                        .Type = type,
+                                        .Amount = SaturatingInt(std::abs(static_cast<double>(amount))),
+                                        .Ticket = gKeptAccount,
+                                        .Left = gKeptAccount,
+                                        .Owner = gKeptAccount,
+                                        .Owed = true,
+                                        .Unstored = true});
     }
+    StoreJournal();
 }
 
-// Once, as the run that made them would have, had it lasted until the joined account's balances were read.
-void TransactionManager::SendToAccountsLeftBefore() {
-    for (const SentChange& change : gJournal.Changes)
-        if (!change.Left.empty()) Transmit(change, true, {});
+// An older journal names the account only of what a join left.
+void TransactionManager::OweToAccountsLeft() {
+    for (SentChange& change : gJournal.Changes)
+        if (!change.Owed && !(change.Owner.empty() ? change.Left : change.Owner).empty())
+            Owe(change, change.Owner.empty() ? change.Left : change.Owner);
+    std::erase_if(gJournal.Changes, [](const SentChange& change) { return !change.Owed; });
+    StoreJournal();
 }
 
 void TransactionManager::Add(TransactionType tType, int amount) {
@@ -147,24 +195,28 @@ void TransactionManager::Add(TransactionType tType, int amount) {
 
 // It leaves after its frame's write, and only if the store took that write: a change that a crash would undo on the
 // device must not reach the account. Nor may it reach another account that the client has gone to meanwhile. Such a
-// change waits in the save's queue, as one made offline does. After a prestige nothing is written until the reload,
-// which drops a queue too, so there it leaves as it is.
+// change waits in the save's queue, as one made offline does; or in the journal, with its account's ticket, if a join
+// keeps the wallet in the account that it leaves, which the queue doesn't name.
 void TransactionManager::Send(TransactionType tType, int amount, bool queued, std::function<void(bool)> result) {
-    gJournal.Changes.push_back({Platform::Files::NewSecret(), tType, amount, queued, Account(), gKeptAccount});
+    gJournal.Changes.push_back(
+        {Platform::Files::NewSecret(), tType, amount, queued, Account(), gKeptAccount, Account()});
     StoreJournal();
     SaveLoadManager& saves = *SaveLoadManager::Instance;
-    Scene::AtEndOfFrame(
-        &saves, [&saves, id = gJournal.Changes.back().Id, account = Account(), result = std::move(result)] {
-            const auto change = std::ranges::find(gJournal.Changes, id, &SentChange::Id);
-            if (change == gJournal.Changes.end()) return;
-            if ((saves.IsStored() || saves.IsSavingLocked()) && Account() == account)
-                return Transmit(*change, false, result);
-            Log::Warning("A change of gems or copper waits in the queue, as it can't leave with its save");
-            if (!change->Queued) Add(change->Type, change->Amount);
-            gJournal.Changes.erase(change);
-            StoreJournal();
+    Scene::AtEndOfFrame(&saves, [id = gJournal.Changes.back().Id, account = Account(), result = std::move(result)] {
+        const auto change = std::ranges::find(gJournal.Changes, id, &SentChange::Id);
+        if (change == gJournal.Changes.end()) return;
+        if (IsStored() && (change->Owed || Account() == account)) return Transmit(*change, false, result);
+        if (change->Owed || (!change->Queued && !change->Left.empty() && Account() == account)) {
+            change->Unstored = true;
             if (result) result(false);
-        });
+            return;
+        }
+        Log::Warning("A change of gems or copper waits in the queue, as it can't leave with its save");
+        if (!change->Queued) Add(change->Type, change->Amount);
+        gJournal.Changes.erase(change);
+        StoreJournal();
+        if (result) result(false);
+    });
 }
 
 // Answers come in order, so the last one settles all.
@@ -177,7 +229,7 @@ void TransactionManager::SettleUnanswered(std::function<void()> settled) {
 }
 
 void TransactionManager::ForgetUnanswered() {
-    gJournal = {};
+    std::erase_if(gJournal.Changes, [](const SentChange& change) { return !change.Owed; });
     StoreJournal();
 }
 
@@ -192,7 +244,7 @@ int TransactionManager::UnderWay(CurrencyType currency) {
     const OfflineCurrencyData& queue = SaveLoadManager::Instance->SaveData()->OfflineCurrency;
     int sum = Replayable(ofGems ? queue.GemAmount : queue.CopperAmount, ofGems);
     for (const SentChange& change : gJournal.Changes)
-        if (!change.Queued && IsOfGems(change.Type) == ofGems)
+        if (!change.Queued && !change.Owed && IsOfGems(change.Type) == ofGems)
             sum = SaturatingAdd(sum, IsAddition(change.Type) ? change.Amount : -change.Amount);
     return sum;
 }

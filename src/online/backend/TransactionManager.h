@@ -17,8 +17,9 @@ public:
     // `queued`: the amount is in the queue, and leaves it once the backend has it. Otherwise it joins it on a failure.
     static void Send(TransactionType tType, int amount, bool queued, std::function<void(bool)> result);
     static void SettleUnanswered(std::function<void()> settled);
+    // Drops what is unanswered in the account that the device is in.
     static void ForgetUnanswered();
-    // Drops what is unanswered and what is queued: it is owed to an account that the device has left.
+    // And what is queued there: it was made in an account that the device has left.
     static void ForgetPending();
     // Changes go to the account of that ticket from now on, whichever the client is in; with none, to the client's.
     // While the device joins another account, the wallet stays that of the one it is leaving until the other's
@@ -28,12 +29,14 @@ public:
     static std::string Account();
     // A change of that currency was sent and its answer lost: the backend may hold it or not.
     static bool IsInDoubt(CurrencyType currency);
-    // Sends those again under their ids, so that a read behind them can tell.
+    // Sends those again under their ids, so that a read behind them can tell; and what is owed to accounts left, and
+    // what waited for its save, once one holds it.
     static void ResendInDoubt();
-    // What is in doubt or queued goes to the account that the wallet leaves, before ForgetPending drops it here.
-    static void SendToAccountLeft();
-    // What an earlier run sent to the account that its join was leaving, and heard no answer to.
-    static void SendToAccountsLeftBefore();
+    // What is in doubt or queued is owed to the account that the wallet leaves, before ForgetPending drops it here.
+    static void OweToAccountLeft();
+    // What an earlier run sent and heard no answer to is owed to the account that it was made in, which the device
+    // has left since.
+    static void OweToAccountsLeft();
     // What the wallet holds and the backend's balance doesn't yet: the changes that are sent and not yet answered or
     // queued, and the queue, less what was sent from it without an answer.
     static int UnderWay(CurrencyType currency);
