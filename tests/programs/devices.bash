@@ -38,3 +38,34 @@ buys_a_pack_on_a_full_disk() {
     printf '%s\n' "held 3" "disk full" "tap @StoreButton" 'see "Frosty Friends"' "tap @BuyPack2" 'tap "Confirm"' \
         "wait 3" 'gone "Transaction Failed!"'
 }
+
+# That pack, and then the social login pressed in the same run, with the disk full still.
+joins_after_a_pack_on_a_full_disk() {
+    buys_a_pack_on_a_full_disk
+    printf '%s\n' 'tap? "OK"' 'tap? "Got it!"' "tap? @CloseHelp" "tap? @Close" "tap? @Close" "wait 0.5" "tap @Settings" \
+        "wait 0.5" 'tap "Facebook Login"' 'tap "Confirm"'
+}
+
+# own_account NAME: the device's own account, made ahead of its first start so that its ticket is at hand after the
+# device has left it; prints that ticket.
+own_account() {
+    mkdir -p "$work/$1"
+    od -An -tx1 -N16 /dev/urandom | tr -d ' \n' >"$work/$1/device-id"
+    call loginWithDevice "{\"kind\":\"android\",\"deviceId\":\"$(cat "$work/$1/device-id")\",\"model\":\"Test\"}" |
+        sed 's/.*"ticket":"\([0-9a-f]*\)".*/\1/'
+}
+
+# The ticket of the account that the social identity is in.
+identity_account() {
+    call loginWithSocial "{\"token\":\"$(cat "$work/first/social-identity")\"}" | sed 's/.*"ticket":"\([0-9a-f]*\)".*/\1/'
+}
+
+# balances TICKET: the gems and copper of that ticket's account, as "GM KC".
+balances() {
+    ticket=$1 call getBalances '{}' | sed 's/.*"GM":\(-*[0-9]*\).*"KC":\(-*[0-9]*\).*/\1 \2/'
+}
+
+# The name that the store gives the backend for the device of that profile, which a purchase is pending for.
+store_name() {
+    printf 'custom:%s' "$(cat "$work/$1/device-id")" | sha256sum | cut -d' ' -f1
+}

@@ -1,6 +1,6 @@
 # A pack whose purchase is pending is granted by the device that paid for it, and only there, on a real server. Another
-# device of the account shows it as "Pending" and doesn't sell it, also when its own tap was refused for it; the paying
-# device gets it at its next start, whether its answers were lost or only its confirm.
+# device of the account shows it as "Pending" and doesn't sell it; the paying device gets it at its next start, whether
+# its answers were lost or only its confirm.
 . "$(dirname "$0")/devices.bash"
 
 play first <<END
@@ -32,8 +32,8 @@ stage 9
 tap? @Close
 tap @StoreButton
 see "Frosty Friends"
-tap @BuyPack2
-tap "Confirm"
+tap? @BuyPack2
+tap? "Confirm"
 wait 3
 gone "Transaction Failed!"
 see "Pending"

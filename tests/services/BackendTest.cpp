@@ -239,6 +239,50 @@ TEST_F(Backend, AProductIsNotSoldAgainWhileAPurchaseOfItIsPending) {
     EXPECT_EQ(BalancesOf(ticket), R"({"GM":1200,"KC":6500})");
 }
 
+// A device that paid in one account and is in another now takes the purchase along when it credits it there; the
+// account left gives back what it still holds of its gems and copper.
+TEST_F(Backend, APurchaseCountsInTheAccountThatItsDeviceTookItTo) {
+    struct Row {
+        const char* Case;
+        // Said in the account left before the device credits the purchase in the one it joined.
+        std::vector<std::pair<const char*, const char*>> Before;
+        const char* Device;
+        const char* LeftBalances;
+        std::size_t LeftPending;
+    };
+    const auto pack = [](const char* id, const char* device) {
+        return fmt::format(R"({{"changeId":"{}","itemId":"pack_1","keepPending":true,"device":"{}"}})", id, device);
+    };
+    const Row rows[] = {
+        {"taken along", {}, "phone", R"({"GM":0,"KC":0})", 0},
+        {"partly spent",
+         {{"subtractCurrency", R"({"changeId":"s","code":"GM","amount":200})"}},
+         "phone",
+         R"({"GM":0,"KC":0})",
+         0},
+        {"another device's", {}, "tablet", R"({"GM":300,"KC":1500})", 1},
+        {"confirmed", {{"confirmPurchase", R"({"changeId":"x"})"}}, "phone", R"({"GM":300,"KC":1500})", 0},
+    };
+    for (const Row& row : rows) {
+        const std::string left = TicketOf(fmt::format("left {}", row.Case)),
+                          joined = TicketOf(fmt::format("joined {}", row.Case));
+        Call("creditPurchase", left, pack("x", "phone"));
+        for (const auto& [operation, body] : row.Before) Call(operation, left, body);
+        Call("creditPurchase", joined, pack("x", row.Device));
+        // A late copy of the first credit moves nothing back.
+        Call("creditPurchase", left, pack("x", "phone"));
+        EXPECT_EQ(BalancesOf(left), row.LeftBalances) << row.Case;
+        EXPECT_EQ(Call("pendingPurchases", left)["data"]["purchases"].Size(), row.LeftPending) << row.Case;
+        EXPECT_EQ(BalancesOf(joined), R"({"GM":300,"KC":1500})") << row.Case;
+        EXPECT_EQ(Call("pendingPurchases", joined)["data"]["purchases"].Size(), 1U) << row.Case;
+    }
+    // An older game names no device, and the credit stays where it was.
+    const std::string left = TicketOf("older left"), joined = TicketOf("older joined");
+    Call("creditPurchase", left, pack("y", "phone"));
+    Call("creditPurchase", joined, R"({"changeId":"y","itemId":"pack_1","keepPending":true})");
+    EXPECT_EQ(BalancesOf(left), R"({"GM":300,"KC":1500})");
+}
+
 TEST_F(Backend, LinksTakeAnIdentityOverAndNoSecretIsStoredAsItIs) {
     const Json anna = LogIn("annas-phone");
     const std::string social = R"({"token":"annas-identity"})";

@@ -134,6 +134,7 @@ Routine PlayfabManager::Enter(std::string playerId, std::function<void()> then) 
     SaveLoadManager::Instance->SetPlayfabId(std::move(playerId));
     TakeBalances(***read, true);
     Log::Info("Currencies get.");
+    if (Purchaser::Instance) Purchaser::Instance->OnAccountChanged();
     SaveLoadManager::Instance->ForceSave();
     // Once that write holds it.
     TransactionManager::ResendInDoubt();

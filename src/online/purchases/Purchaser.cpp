@@ -5,6 +5,7 @@
 #include "data/save/SaveLoadManager.h"
 #include "engine/data/Record.h"
 #include "online/AnalyticsManager.h"
+#include "online/backend/PlayfabFacebook.h"
 #include "online/backend/PlayfabManager.h"
 #include "online/purchases/PackApplier.h"
 #include "platform/Preferences.h"
@@ -82,10 +83,14 @@ Routine Purchaser::InitializePurchasing() {
     }
     while (true) {
         // A granted purchase is looked for until the store has forgotten it, which its confirm tells. Packs aren't sold
-        // before a look at the list has settled, so the first follows as soon as it may.
-        if ((mRestoreDue || !mGranted.empty()) && MayGrant()) {
+        // before a look at the list has settled, so the first follows as soon as it may, even while the save takes no
+        // grants: a pack that it finds for this device then waits, and holds the packs.
+        if (((mRestoreDue || !mGranted.empty()) && MayGrant()) || (!mListSettled && MayLook())) {
             Restore();
-            co_await RealSeconds(RetrySeconds);
+            // The game may come to another account meanwhile, whose list is looked at at once.
+            const int accountChanges = mAccountChanges;
+            for (float waited = 0; waited < RetrySeconds && accountChanges == mAccountChanges; waited += ReadySeconds)
+                co_await RealSeconds(ReadySeconds);
         }
         co_await RealSeconds(mListSettled ? CheckSeconds : ReadySeconds);
     }
@@ -213,6 +218,13 @@ bool Purchaser::MayGrant() const {
            SaveTakesGrants();
 }
 
+// Surely in the account that the game is in: a join under way may move the backend's ticket to one that it then leaves.
+bool Purchaser::MayLook() const {
+    const PlayfabFacebook& social = PlayfabFacebook::Instance();
+    return !mBuyActive && !mRestoring && PlayfabManager::Instance && PlayfabManager::Instance->IsReady() &&
+           !social.IsUnderWay() && !social.OwesLinkBack();
+}
+
 // Not while the save can't take what is granted, nor while a cloud copy may still replace it: one that is offered, or
 // one that uploads are held for until it has been looked at.
 bool Purchaser::SaveTakesGrants() {
@@ -234,6 +246,7 @@ void Purchaser::Restore() {
     const auto elsewhere = std::make_shared<std::vector<std::string>>();
     // A pack of this device's that the list holds and that couldn't be granted yet.
     const auto deferred = std::make_shared<bool>(false);
+    const int accountChanges = mAccountChanges;
     Platform::Get<Platform::AppStore>().Restore(
         [this, offered, granted, unlisted, elsewhere, deferred](const StorePurchase& purchase) {
             offered->push_back(purchase.Id);
@@ -253,10 +266,10 @@ void Purchaser::Restore() {
             *deferred |= isPack && delivery == Delivery::Later;
             if (delivery != Delivery::Later) Settle(std::span(&purchase.ProductId, 1));
         },
-        [this, offered, granted, unlisted, elsewhere, deferred](bool settled) {
+        [this, offered, granted, unlisted, elsewhere, deferred, accountChanges](bool settled) {
             mRestoring = false;
             mRestoreDue |= !settled;
-            mListSettled |= settled && !*deferred;
+            mListSettled |= settled && !*deferred && accountChanges == mAccountChanges;
             if (settled || !elsewhere->empty()) mElsewhere = std::move(*elsewhere);
             const auto confirmed = [&offered](const std::string& id) {
                 return std::ranges::find(*offered, id) == offered->end();
@@ -333,6 +346,14 @@ void Purchaser::TakeOverGranted(std::vector<std::string> ids) {
     mGranted = std::move(ids);
     mUploadOwed = false;
     StoreJournal();
+    OnAccountChanged();
+}
+
+void Purchaser::OnAccountChanged() {
+    ++mAccountChanges;
+    mListSettled = false;
+    mRestoreDue = true;
+    OnOutcomesChanged.Raise();
 }
 
 void Purchaser::StoreJournal() const {

@@ -57,11 +57,14 @@ public:
     const std::vector<std::string>& GrantedIds() const { return mGranted; }
     // For a cloud copy that is taken over: what it holds granted is all that this save will.
     void TakeOverGranted(std::vector<std::string> ids);
+    // The game is in another account now, whose balances it holds, or plays a copy taken over: that account's
+    // purchases are looked at at once, and packs wait for that look, as at a start.
+    void OnAccountChanged();
     // For an upload of the cloud copy as the save now stands: what to call once it has landed, if one is owed.
     std::function<void()> CopyUploading();
     // A purchase of it was asked for, in this run or an earlier one, and has been neither granted nor refused, nor
     // missed by a look at the store's list since; or another device of the account is to grant one; or it is a pack,
-    // and no look at the store's list in this run has settled yet.
+    // and no look at the store's list has settled yet in this run, since the game last changed account or game.
     bool MayStillArrive(const std::string& storeId) const;
     bool AwaitsAny() const { return !mAwaited.empty(); }
     // After a purchase has ended, and after a look at the store's list: what may still arrive, and which packs are
@@ -83,6 +86,7 @@ private:
     void BuyFailed(const std::string& errorInfo, const std::string& extraInfo = {});
     void CallBuyCallback(bool result, const ConsumableItem* item, const std::string& info);
     bool MayGrant() const;
+    bool MayLook() const;
     static bool SaveTakesGrants();
     void Restore();
     enum class Delivery { Granted, GrantedBefore, Later };
@@ -96,8 +100,8 @@ private:
     std::vector<ConsumableItem> mConsumableList;
     BuyCallback mCurrentBuyCallback;
     bool mBuyActive = false;
-    // Purchases from the store's list are looked for at each start of the main scene, and after one that was left in
-    // doubt.
+    // Purchases from the store's list are looked for at each start of the main scene, after one that was left in
+    // doubt, and in an account that the game has just come to.
     bool mRestoreDue = false, mRestoring = false;
     std::vector<std::string> mGranted;
     // A grant is in no cloud copy yet; the confirm waits for one. The count tells a copy made before a later grant.
@@ -107,8 +111,10 @@ private:
     std::vector<std::string> mAwaited;
     // Products paid for on another device of the account and on their way there, as the last look at the list found.
     std::vector<std::string> mElsewhere;
-    // A look at the store's list in this run left nothing in doubt, and no pack of this device's in it ungranted.
+    // A look at the store's list in this run, since the game was last in another account or game, left nothing in
+    // doubt, and no pack of this device's in it ungranted. A look under way when that changed tells nothing of it.
     bool mListSettled = false;
+    int mAccountChanges = 0;
     std::string mBuyingId;
 };
 

@@ -42,7 +42,8 @@ constexpr const char* Schema[] = {
     "CREATE INDEX IF NOT EXISTS identities_of_player ON identities(player)",
     "CREATE INDEX IF NOT EXISTS tickets_of_player ON tickets(player)",
     "CREATE INDEX IF NOT EXISTS events_of_player ON events(player)",
-    "CREATE INDEX IF NOT EXISTS older_changes_by_age ON older_changes(since)"};
+    "CREATE INDEX IF NOT EXISTS older_changes_by_age ON older_changes(since)",
+    "CREATE INDEX IF NOT EXISTS purchases_by_id ON purchases(id)"};
 
 struct Refused {
     int Code;
@@ -307,14 +308,18 @@ Json BackendStore::GetBalances(const std::string& player) {
     return Json::Object().Set("balances", balances);
 }
 
+bool BackendStore::KnowsChange(const std::string& player, const std::string& changeId) {
+    return !mDatabase
+                .Run(
+                    "SELECT 1 FROM changes WHERE player = ?1 AND id = ?2 UNION ALL SELECT 1 FROM older_changes WHERE "
+                    "player = ?1 AND id = ?2",
+                    {player, changeId})
+                .empty();
+}
+
 bool BackendStore::ChangeBalances(const std::string& player, const std::string& changeId,
                                   const Platform::Balances& changes) {
-    if (!mDatabase
-             .Run("SELECT 1 FROM changes WHERE player = ?1 AND id = ?2 UNION ALL SELECT 1 FROM older_changes WHERE "
-                  "player = ?1 AND id = ?2",
-                  {player, changeId})
-             .empty())
-        return false;
+    if (KnowsChange(player, changeId)) return false;
     mDatabase.Run("INSERT INTO changes VALUES(?, ?)", {player, changeId});
     mDatabase.Run(
         "INSERT OR IGNORE INTO older_changes SELECT player, id, ?3 FROM changes WHERE player = ?1 AND rowid <= "
@@ -345,12 +350,34 @@ void BackendStore::CreditPurchase(const std::string& player, const Json& request
         !mDatabase.Run("SELECT 1 FROM purchases WHERE player = ? AND item = ? AND NOT confirmed", {player, item})
              .empty())
         throw Refused{Error::PurchasePending, "an earlier purchase of this product is not confirmed yet"};
+    // Only into an account that hasn't counted it before, so that a late copy of an earlier credit moves nothing back.
+    if (keepsPending && request["device"].Kind() != Json::Type::Null && !KnowsChange(player, id))
+        EndCreditsElsewhere(player, id, item, Word(request, "device"));
     // A late copy of one confirmed long ago is known by its id still, and isn't listed again.
     if (!ChangeBalances(player, id, currencies) || !keepsPending) return;
     mDatabase.Run("INSERT INTO purchases(player, id, item) VALUES(?, ?, ?)", {player, id, item});
     // Of the account, and for the device that paid: one without is for whichever device asks.
     if (request["device"].Kind() != Json::Type::Null)
         mDatabase.Run("INSERT INTO purchase_devices VALUES(?, ?, ?)", {player, id, Word(request, "device")});
+}
+
+// The device that paid is in this account now, and has taken the purchase along: a credit of it that is still pending
+// for that device in an account that it was in before counts there no longer. That account gives back the purchase's
+// gems and copper as far as it still holds them; what its other devices spent of them stays spent, and no balance goes
+// below 0. Its id stays among that account's changes, so that a late copy of the credit there isn't counted again.
+void BackendStore::EndCreditsElsewhere(const std::string& player, const std::string& id, const std::string& item,
+                                       const std::string& device) {
+    const Platform::Balances currencies = Catalogue::Shipped().Find(item)->Item.Bundle->Currencies;
+    for (const auto& row : mDatabase.Run("SELECT p.player FROM purchases p JOIN purchase_devices d ON d.player = "
+                                         "p.player AND d.id = p.id WHERE p.id = ? AND p.item = ? AND p.player != ? "
+                                         "AND NOT p.confirmed AND d.device = ?",
+                                         {id, item, player, device})) {
+        for (const auto& [code, amount] : currencies)
+            mDatabase.Run("UPDATE balances SET amount = amount - MIN(MAX(amount, 0), ?) WHERE player = ? AND code = ?",
+                          {std::max<std::int64_t>(amount, 0), row[0], code});
+        mDatabase.Run("DELETE FROM purchases WHERE player = ? AND id = ?", {row[0], id});
+        mDatabase.Run("DELETE FROM purchase_devices WHERE player = ? AND id = ?", {row[0], id});
+    }
 }
 
 Json BackendStore::PendingPurchases(const std::string& player) {

@@ -30,9 +30,12 @@ private:
     void Link(const std::string& player, const std::string& kind, const std::string& identityHash);
     void LinkSocial(const std::string& player, const Json& request);
     void MarkUsed(const std::string& player);
+    bool KnowsChange(const std::string& player, const std::string& changeId);
     // False if the change was made before.
     bool ChangeBalances(const std::string& player, const std::string& changeId, const Platform::Balances& changes);
     void CreditPurchase(const std::string& player, const Json& request);
+    void EndCreditsElsewhere(const std::string& player, const std::string& id, const std::string& item,
+                             const std::string& device);
     Json PendingPurchases(const std::string& player);
     void ConfirmPurchase(const std::string& player, const std::string& id);
 
