@@ -409,6 +409,11 @@ TEST_F(Account, AFailedDeviceLinkLeavesTheGameInItsOwnAccount) {
     Call("addCurrency", other, R"({"changeId":"a","code":"GM","amount":500})");
     LaunchSettled();
     for (int expected = 100; const Line::State failure : {Line::State::Refuses, Line::State::LosesAnswers}) {
+        // Queued, for the next start to replay.
+        mPlatform.Facts.Reach = Reachability::None;
+        Wallet().DecreaseGem(5);
+        Pass(1);
+        mPlatform.Facts.Reach = Reachability::LocalNetwork;
         mLine->Only = "linkDevice";
         mLine->Condition = failure;
         PlayfabFacebook::Instance().LoginWithFacebookProcedure();
@@ -418,7 +423,7 @@ TEST_F(Account, AFailedDeviceLinkLeavesTheGameInItsOwnAccount) {
         Pass(1);
         EXPECT_TRUE(Logged("Playfab Error Tag: Link Android device failed."));
         Wallet().DecreaseGem(7);
-        expected -= 14;
+        expected -= 19;
         Pass(1);
         EXPECT_FALSE(Saved().LoadCloudSave);
         Relaunch();
@@ -462,7 +467,7 @@ TEST_F(Account, WhatAJoinLeavesUnsentIsChargedToTheAccountLeft) {
 }
 
 // As after a game that died while its link to another account went through: what was sent in the account that it was
-// in, and not heard of, still reaches that account once. What waits in the save's queue names no account.
+// in, and not heard of, and what waits in the save's queue, still reach that account once.
 TEST_F(Account, ChangesOfOneAccountReachItOnceWhenTheDeviceIsFoundInAnother) {
     for (const auto& [name, state] :
          {std::pair{"carried out", Line::State::LosesAnswers}, std::pair{"never carried out", Line::State::Garbles}}) {
@@ -482,10 +487,36 @@ TEST_F(Account, ChangesOfOneAccountReachItOnceWhenTheDeviceIsFoundInAnother) {
         Call("linkDevice", other, R"({"kind":"android","deviceId":"headless-device"})");
         Relaunch();
         Pass(2);
-        EXPECT_EQ(Call("getBalances", own, "{}")["balances"]["GM"].AsInt(), 93) << name;
+        EXPECT_EQ(Call("getBalances", own, "{}")["balances"]["GM"].AsInt(), 88) << name;
         EXPECT_EQ(Call("getBalances", other, "{}")["balances"]["GM"].AsInt(), 500) << name;
         EXPECT_EQ(Wallet().Gem(), 500) << name;
+        EXPECT_EQ(Saved().OfflineCurrency.GemAmount, 0) << name;
+        Relaunch();
+        EXPECT_EQ(Call("getBalances", own, "{}")["balances"]["GM"].AsInt(), 88) << name;
+        EXPECT_EQ(Wallet().Gem(), 500) << name;
     }
+}
+
+// The queue that a start in its own account sent, and heard nothing of, reaches that account under its id alone.
+TEST_F(Account, AQueueSentUnheardReachesItsAccountOnceWhenTheDeviceIsFoundInAnother) {
+    const std::string other = LogIn("other-device");
+    Call("addCurrency", other, R"({"changeId":"a","code":"GM","amount":500})");
+    LaunchSettled();
+    const std::string own = Platform::Get<Platform::Backend>().Ticket();
+    mPlatform.Facts.Reach = Reachability::None;
+    Wallet().DecreaseGem(5);
+    Pass(1);
+    mPlatform.Facts.Reach = Reachability::LocalNetwork;
+    mLine->Only = "subtractCurrency";
+    mLine->Condition = Line::State::Silent;
+    Relaunch();
+    EXPECT_EQ(Call("getBalances", own, "{}")["balances"]["GM"].AsInt(), 95);
+    Call("linkDevice", other, R"({"kind":"android","deviceId":"headless-device"})");
+    Relaunch();
+    Pass(2);
+    EXPECT_EQ(Call("getBalances", own, "{}")["balances"]["GM"].AsInt(), 95);
+    EXPECT_EQ(Wallet().Gem(), 500);
+    EXPECT_EQ(Saved().OfflineCurrency.GemAmount, 0);
 }
 
 TEST_F(Account, AFailedDeviceLinkRightAfterALateFirstLoginStillGivesTheStartingGems) {

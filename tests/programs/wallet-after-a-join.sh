@@ -318,3 +318,7 @@ leave unheard-dealer 15 buy_unheard keep_mine
 buy_unheard_and_link() { printf '%s\n' "$(buy_unheard)" "network holds LinkDevice"; }
 die() { printf '%s\n' "wait 2" "crash"; }
 leave unlinked-dealer 15 buy_unheard_and_link die
+# Spent offline, and the game dies while the joined account's balances are on their way: the spend waits in the save's
+# queue, and reaches the account that it was made in at the next start, which finds the device in the joined one.
+buy_offline() { printf '%s\n' "network off" "$(buy_the_deal)" "wait 1" "network on" "wait 2" "$(hold_the_read)"; }
+leave offline-dealer 15 buy_offline die

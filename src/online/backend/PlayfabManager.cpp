@@ -124,6 +124,8 @@ void PlayfabManager::OnLoginSuccess(const Platform::LoginResult& login) {
     // A fresh install must not overwrite the account's copy before it has been looked at.
     SaveLoadManager& saves = *SaveLoadManager::Instance;
     if (mInitRotuine && !mIsNewPlayer && saves.SaveData()->LoadCloudSave) saves.HoldCloudUpload(true);
+    if (login.PlayerId == saves.SaveData()->Player.PlayfabId)
+        TransactionManager::QueueIn(Platform::Get<Platform::Backend>().Ticket());
     // The backend has lost the account since this run's first login.
     if (!mInitRotuine && mIsNewPlayer) OpenAccount();
 }
@@ -143,7 +145,8 @@ void PlayfabManager::OnSessionFirstLogin() {
     if (!mPlayfabId.empty()) {
         SaveLoadManager& saves = *SaveLoadManager::Instance;
         const std::string& believed = saves.SaveData()->Player.PlayfabId;
-        if (!believed.empty() && believed != mPlayfabId) {
+        const bool moved = !believed.empty() && believed != mPlayfabId;
+        if (moved) {
             // The device has come to this account since it made them: they are owed to the one that it was in.
             TransactionManager::OweToAccountsLeft();
             TransactionManager::ForgetPending();
@@ -152,6 +155,9 @@ void PlayfabManager::OnSessionFirstLogin() {
             saves.SetCloudSaveFlag();
         }
         saves.SetPlayfabId(mPlayfabId);
+        TransactionManager::QueueIn(Platform::Get<Platform::Backend>().Ticket());
+        // What the queue owed leaves once a save holds it.
+        if (moved) saves.ForceSave();
     }
     TransactionManager::SettleUnanswered([this] { ResumeAccount(); });
 }
@@ -159,7 +165,10 @@ void PlayfabManager::OnSessionFirstLogin() {
 void PlayfabManager::OpenAccount() {
     SaveLoadManager& saves = *SaveLoadManager::Instance;
     const bool hadAccount = !saves.SaveData()->Player.PlayfabId.empty();
-    if (!mPlayfabId.empty()) saves.SetPlayfabId(mPlayfabId);
+    if (!mPlayfabId.empty()) {
+        saves.SetPlayfabId(mPlayfabId);
+        TransactionManager::QueueIn(Platform::Get<Platform::Backend>().Ticket());
+    }
     mIsNewPlayer = false;
     // Nothing has been stored for the account, so it holds no copy to look for.
     saves.ResetCloudSaveFlag();

@@ -132,6 +132,7 @@ Routine PlayfabManager::Enter(std::string playerId, std::function<void()> then) 
     TransactionManager::ForgetPending();
     TransactionManager::KeepAccount({});
     SaveLoadManager::Instance->SetPlayfabId(std::move(playerId));
+    TransactionManager::QueueIn(Platform::Get<Platform::Backend>().Ticket());
     TakeBalances(***read, true);
     Log::Info("Currencies get.");
     if (Purchaser::Instance) Purchaser::Instance->OnAccountChanged();

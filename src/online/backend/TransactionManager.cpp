@@ -32,9 +32,12 @@ struct SentChange {
 };
 struct Journal {
     std::vector<SentChange> Changes;
+    // The last login ticket of the account that the save names, in which what waits in its queue was made. The save
+    // goes up as the cloud copy, so it is kept here.
+    std::string QueueOwner = {};
 };
 BOOST_DESCRIBE_STRUCT(SentChange, (), (Id, Type, Amount, Queued, Left, Owner, Owed))
-BOOST_DESCRIBE_STRUCT(Journal, (), (Changes))
+BOOST_DESCRIBE_STRUCT(Journal, (), (Changes, QueueOwner))
 
 Journal gJournal;
 std::string gKeptAccount;
@@ -66,8 +69,9 @@ void Owe(SentChange& change, const std::string& ticket) {
 // In the same flush as the wallet and the queue.
 void StoreJournal() {
     SaveLoadManager& saves = *SaveLoadManager::Instance;
+    const bool empty = gJournal.Changes.empty() && gJournal.QueueOwner.empty();
     saves.StoreWithNextSave(TransactionManager::JournalKey,
-                            gJournal.Changes.empty() ? std::nullopt : std::optional(Record::Write(gJournal)));
+                            empty ? std::nullopt : std::optional(Record::Write(gJournal)));
     saves.RequestSave();
 }
 
@@ -116,6 +120,32 @@ int Replayable(int queued, bool ofGems) {
     return queued;
 }
 
+// The queue's amounts, less what the journal sends under its own ids, are owed to the account of that ticket, each
+// under an id of its own. They leave once a save holds them, and so no longer the queue.
+void OweQueue(const std::array<int, 2>& queued, const std::string& ticket) {
+    for (const bool ofGems : {true, false}) {
+        const int amount = queued[ofGems ? 0 : 1];
+        const TransactionType type = ofGems
+                                         ? (amount > 0 ? TransactionType::AddGem : TransactionType::SubtractGem)
+                                         : (amount > 0 ? TransactionType::AddCopper : TransactionType::SubtractCopper);
+        if (amount != 0)
+            gJournal.Changes.push_back({.Id = Platform::Files::NewSecret(),
+                                        .Type = type,
+                                        .Amount = SaturatingInt(std::abs(static_cast<double>(amount))),
+                                        .Ticket = ticket,
+                                        .Left = ticket,
+                                        .Owner = ticket,
+                                        .Owed = true,
+                                        .Unstored = true});
+    }
+}
+
+// Of gems and of copper.
+std::array<int, 2> ReplayableQueue() {
+    const OfflineCurrencyData& queue = SaveLoadManager::Instance->SaveData()->OfflineCurrency;
+    return {Replayable(queue.GemAmount, true), Replayable(queue.CopperAmount, false)};
+}
+
 }  // namespace
 
 void TransactionManager::BeginRun() {
@@ -158,34 +188,27 @@ void TransactionManager::ResendInDoubt() {
 
 void TransactionManager::OweToAccountLeft() {
     if (gKeptAccount.empty()) return;
-    const OfflineCurrencyData& queue = SaveLoadManager::Instance->SaveData()->OfflineCurrency;
-    const int queued[] = {Replayable(queue.GemAmount, true), Replayable(queue.CopperAmount, false)};
+    const std::array<int, 2> queued = ReplayableQueue();
     for (SentChange& change : gJournal.Changes)
         if (!change.Owed) Owe(change, gKeptAccount);
-    for (const bool ofGems : {true, false}) {
-        const int amount = queued[ofGems ? 0 : 1];
-        const TransactionType type = ofGems
-                                         ? (amount > 0 ? TransactionType::AddGem : TransactionType::SubtractGem)
-                                         : (amount > 0 ? TransactionType::AddCopper : TransactionType::SubtractCopper);
-        if (amount != 0)
-            gJournal.Changes.push_back({.Id = Platform::Files::NewSecret(),
-                                        .Type = type,
-                                        .Amount = SaturatingInt(std::abs(static_cast<double>(amount))),
-                                        .Ticket = gKeptAccount,
-                                        .Left = gKeptAccount,
-                                        .Owner = gKeptAccount,
-                                        .Owed = true,
-                                        .Unstored = true});
-    }
+    OweQueue(queued, gKeptAccount);
     StoreJournal();
 }
 
-// An older journal names the account only of what a join left.
+// An older journal names the account only of what a join left, and not that of the queue.
 void TransactionManager::OweToAccountsLeft() {
+    const std::array<int, 2> queued = ReplayableQueue();
     for (SentChange& change : gJournal.Changes)
         if (!change.Owed && !(change.Owner.empty() ? change.Left : change.Owner).empty())
             Owe(change, change.Owner.empty() ? change.Left : change.Owner);
     std::erase_if(gJournal.Changes, [](const SentChange& change) { return !change.Owed; });
+    if (!gJournal.QueueOwner.empty()) OweQueue(queued, gJournal.QueueOwner);
+    StoreJournal();
+}
+
+void TransactionManager::QueueIn(std::string ticket) {
+    if (ticket == gJournal.QueueOwner) return;
+    gJournal.QueueOwner = std::move(ticket);
     StoreJournal();
 }
 
@@ -219,11 +242,15 @@ void TransactionManager::Send(TransactionType tType, int amount, bool queued, st
     });
 }
 
-// Answers come in order, so the last one settles all.
+// Answers come in order, so the last one settles all. What waits for its save is sent once one holds it.
 void TransactionManager::SettleUnanswered(std::function<void()> settled) {
-    if (gJournal.Changes.empty()) return settled();
-    for (const SentChange& change : gJournal.Changes)
-        Transmit(change, true, [settled, isLast = &change == &gJournal.Changes.back()](bool) {
+    const bool stored = IsStored();
+    std::vector<SentChange*> sending;
+    for (SentChange& change : gJournal.Changes)
+        if (stored || !change.Unstored) sending.push_back(&change);
+    if (sending.empty()) return settled();
+    for (SentChange* change : sending)
+        Transmit(*change, !std::exchange(change->Unstored, false), [settled, isLast = change == sending.back()](bool) {
             if (isLast) settled();
         });
 }

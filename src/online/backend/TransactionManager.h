@@ -35,8 +35,10 @@ public:
     // What is in doubt or queued is owed to the account that the wallet leaves, before ForgetPending drops it here.
     static void OweToAccountLeft();
     // What an earlier run sent and heard no answer to is owed to the account that it was made in, which the device
-    // has left since.
+    // has left since; and so is what waits in the queue.
     static void OweToAccountsLeft();
+    // What is queued from now on is made in the account of that ticket, which the save names.
+    static void QueueIn(std::string ticket);
     // What the wallet holds and the backend's balance doesn't yet: the changes that are sent and not yet answered or
     // queued, and the queue, less what was sent from it without an answer.
     static int UnderWay(CurrencyType currency);
