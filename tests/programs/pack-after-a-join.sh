@@ -40,3 +40,25 @@ echo "the store was asked $(grep -c "Purchasing" "$work/second/plomwick.log") ti
 [ "$(balances "$own")" = "25 50" ]
 [ "$(balances "$joined")" = "325 1550" ]
 ticket=$own call pendingPurchases '{}' | grep -q '"purchases":\[\]'
+
+# Or whose own game it keeps, where the pack was granted already: there it is only confirmed, and the wallet holds its
+# gems and copper from the account joined in the same run.
+own=$(own_account third)
+play third <<END
+wait 2
+save onboarded.json store-open.json
+wait 2
+$(joins_after_a_pack_on_a_full_disk)
+see "Cloud Save" 5
+tap "Keep mine"
+disk fine
+wait 20
+held 15
+pending 0
+agree
+END
+
+echo "own account: $(balances "$own"); joined account: $(balances "$joined")"
+[ "$(balances "$own")" = "25 50" ]
+[ "$(balances "$joined")" = "625 3050" ]
+ticket=$joined call pendingPurchases '{}' | grep -q '"purchases":\[\]'

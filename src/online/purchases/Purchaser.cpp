@@ -262,7 +262,9 @@ void Purchaser::Restore() {
                 return Settle(std::span(&purchase.ProductId, 1));
             }
             const Delivery delivery = Deliver(purchase, true);
-            *granted |= delivery == Delivery::Granted;
+            // One granted before may have been credited since in an account that the game has come to, after its
+            // balances were read.
+            *granted |= delivery == Delivery::Granted || (delivery == Delivery::GrantedBefore && mBalancesOwed);
             *deferred |= isPack && delivery == Delivery::Later;
             if (delivery != Delivery::Later) Settle(std::span(&purchase.ProductId, 1));
         },
@@ -278,7 +280,10 @@ void Purchaser::Restore() {
             if (mBuyActive) std::erase(*unlisted, mBuyingId);
             if (settled) Settle(*unlisted);
             // Their gems and copper are only on the backend until a read of the balances gets through.
-            if (*granted) PlayfabManager::Instance->GetCurrenciesUntilRead({});
+            if (*granted) {
+                if (accountChanges == mAccountChanges) mBalancesOwed = false;
+                PlayfabManager::Instance->GetCurrenciesUntilRead({});
+            }
             OnOutcomesChanged.Raise();
         });
 }
@@ -351,6 +356,7 @@ void Purchaser::TakeOverGranted(std::vector<std::string> ids) {
 
 void Purchaser::OnAccountChanged() {
     ++mAccountChanges;
+    mBalancesOwed = true;
     mListSettled = false;
     mRestoreDue = true;
     OnOutcomesChanged.Raise();

@@ -115,6 +115,9 @@ private:
     // doubt, and no pack of this device's in it ungranted. A look under way when that changed tells nothing of it.
     bool mListSettled = false;
     int mAccountChanges = 0;
+    // The game has come to another account or game since a look found a purchase granted before and read the
+    // balances after it: the credit of one may have moved there after the balances were read on the way in.
+    bool mBalancesOwed = false;
     std::string mBuyingId;
 };
 
