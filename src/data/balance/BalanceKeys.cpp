@@ -62,6 +62,7 @@ const std::vector<std::string>& Family(std::string_view name) {
         {"copperTier", AllNamesOf<IngotShopType>(true)},
         {"item", NamesOf(ItemType::SkipStage, ItemType::None, true)},
         {"timedItem", NamesOf(ItemType::PeriodicDamage, ItemType::None, true)},
+        {"rarity", AllNamesOf<RarityType>(true)},
         {"currency", {"gold", "gem", "copper"}},
         {"drawnCurrency", {"gem", "copper"}}};
     for (const auto& [family, names] : families)
@@ -195,8 +196,12 @@ constexpr BalanceKey Keys[] = {
     {"store:copper:<copperTier>:price", Whole, NotNegative},
     {"store:copper:<copperTier>:amount", Whole, NotNegative},
     {"store:gem:rewardedVideoGemAmount", Whole, NotNegative},
+    {"store:gem:maxStack", Whole, NotNegative},
+    {"daily:cardAmount:<rarity>", Whole, NotNegative},
+    {"daily:gemPrice:<rarity>", Whole, NotNegative},
     {"item:<item>:price", Whole, NotNegative},
     {"item:<timedItem>:duration", Whole, NotNegative},
+    {"item:fastForward:duration", Whole, NotNegative},
     {"item:damageBonus:priceFactor", Single, NotNegative},
     {"item:damageBonus:factor", Single, Positive},
     {"item:atackSpeed:factor", Single, NotNegative},
