@@ -63,7 +63,7 @@ std::string LeastValueOf(const BalanceKey& key) {
     switch (key.As) {
         case Flag: return "false";
         case Text: return R"("")";
-        case Entries: return "{}";
+        case Entries: return "[]";
         default: return fmt::format("{}", !std::isfinite(least) || aboveLeast ? 1 : least);
     }
 }
@@ -77,7 +77,7 @@ RulesTest::RulesTest() : mDocument(*Json::Parse(SmallDocument)) {
 void RulesTest::CompleteDocument() {
     std::vector<std::pair<std::string, std::string>> missing;
     BalanceKey::Expand(mDocument, [&](const std::string& path, const BalanceKey& key, const Json* node) {
-        if (!node) missing.emplace_back(path, LeastValueOf(key));
+        if (!node && !key.Optional) missing.emplace_back(path, LeastValueOf(key));
     });
     for (const auto& [path, value] : missing) Tune(path, value);
 }

@@ -251,7 +251,10 @@ constexpr BalanceKey Keys[] = {
     {"flyingReward:<drawnCurrency>:value", Single, NotNegative},
     {"flyingReward:<drawnCurrency>:startRatio", Single, NotNegative},
     {"flyingReward:<drawnCurrency>:endRatio", Single, NotNegative},
-    {"questMeta", Entries},
+    {"questMeta:QuestItems", Entries},
+    {"questMeta:QuestItems:<each>:QuestStage", Whole, NotNegative},
+    {"questMeta:QuestItems:<each>:RewardAmount", Whole, NotNegative, true},
+    {"questMeta:QuestItems:<each>:RewardAmountD", Number, NotNegative, true},
 };
 
 const Json* Child(const Json* node, std::string_view key) {
@@ -318,7 +321,7 @@ void BalanceKey::Expand(const Json& root,
 }
 
 std::string BalanceKey::FaultOf(const std::string& path, const Json* node) const {
-    if (!node || node->IsNull()) return path + " is missing";
+    if (!node || node->IsNull()) return Optional ? "" : path + " is missing";
     const std::string& text = node->Text();
     switch (As) {
         case Whole:
@@ -334,7 +337,7 @@ std::string BalanceKey::FaultOf(const std::string& path, const Json* node) const
             if (Lowered(text) == "true" || Lowered(text) == "false") return {};
             return fmt::format("{} is {}, neither true nor false", path, node->Dump());
         case Text:
-            if (node->Kind() == Json::Type::String) return {};
+            if (!node->IsObject() && !node->IsArray()) return {};
             return fmt::format("{} is {}, no text", path, node->Dump());
         case Entries:
             if (node->IsObject() || node->IsArray()) return {};

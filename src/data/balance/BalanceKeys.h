@@ -28,6 +28,8 @@ struct BalanceKey {
     std::string_view Path;
     Reading As;
     Range Fits;
+    // A key that may be left out, and is then read as 0.
+    bool Optional = false;
 
     static std::span<const BalanceKey> All();
     // Calls `visit` with each concrete path, in the table's order, and its node in `root` or null; `<each>` takes the
