@@ -7,7 +7,6 @@
 namespace VarnikTowerDefence {
 namespace {
 
-constexpr int MaxCount = 100'000;
 // Stages that a player must be able to reach: the village's, the first prestige's, and those that open the store,
 // cards and items.
 constexpr const char* ReachedStagePaths[] = {"map:Prestige:passStage", "global:minPrestigeStage", "limit:storeStage",
@@ -81,7 +80,7 @@ const BalanceDocument::Value& BalanceDocument::At(std::string_view group, std::s
 int BalanceDocument::LastStage() const {
     const int wavesPerStage = At("wave:wavePerStage").Int;
     if (wavesPerStage < 1) return 0;
-    return std::clamp(std::min(At("wave:maxLevel").Int, WaveTableLength - 2), 0, MaxCount) / wavesPerStage;
+    return std::clamp(std::min(At("wave:maxLevel").Int, WaveTableLength - 2), 0, BalanceKey::MostCount) / wavesPerStage;
 }
 
 std::string BalanceDocument::FindFault() const {

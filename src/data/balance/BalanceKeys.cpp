@@ -10,7 +10,7 @@ namespace {
 using Range = BalanceKey::Range;
 using enum BalanceKey::Reading;
 
-constexpr double MaxCount = 100'000;
+constexpr double MaxCount = BalanceKey::MostCount;
 constexpr Range Any{};
 constexpr Range NotNegative{.Least = 0};
 constexpr Range Positive{.Least = 0, .AboveLeast = true};
@@ -22,11 +22,11 @@ constexpr Range UpTo(double most) {
 constexpr Range AtLeast(double least) {
     return {.Least = least};
 }
-// Gold that a run begins with. Rises of gold are multiplied by the lands, the gold building and the boosts, and a run
-// that begins much nearer to the largest number overflows.
+// Gold that a run begins with, which the lands, the gold building and the boosts multiply. A run that began near the
+// largest number would overflow, or find every price too small to change its gold.
 constexpr Range StartingGold = UpTo(1e100);
 
-// Unit types and the document's names for them.
+// The document's names for the members from `first` up to `end`. The store's and the items' begin with a small letter.
 template <class Enum>
 std::vector<std::string> NamesOf(Enum first, Enum end, bool smallFirstLetter = false) {
     std::vector<std::string> names;
@@ -296,10 +296,6 @@ std::string RangeFault(const std::string& path, const std::string& text, double 
 }
 
 }  // namespace
-
-std::span<const BalanceKey> BalanceKey::All() {
-    return Keys;
-}
 
 void BalanceKey::Expand(const Json& root,
                         const std::function<void(const std::string&, const BalanceKey&, const Json*)>& visit) {

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <limits>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,7 +30,9 @@ struct BalanceKey {
     // A key that may be left out, and is then read as 0.
     bool Optional = false;
 
-    static std::span<const BalanceKey> All();
+    // The most of anything that is counted: waves, levels, seconds, cards.
+    static constexpr int MostCount = 100'000;
+
     // Calls `visit` with each concrete path, in the table's order, and its node in `root` or null; `<each>` takes the
     // entries of `root`.
     static void Expand(const Json& root,
