@@ -92,6 +92,19 @@ TEST_F(DamagedDocuments, TheBalanceDocument) {
         ASSERT_NO_FATAL_FAILURE(StartOn(metaManager::CacheKey, Damaged(metaManager::CacheKey)));
 }
 
+// The player is told, and what this build doesn't read is written back.
+TEST_F(DamagedDocuments, ASaveOfANewerBuildPlaysOnAndKeepsWhatOnlyThatBuildReads) {
+    Json save = *Json::Parse(mSound.at(SaveLoadManager::SaveVersion));
+    save.Set("SaveVersionId", 2).Set("Skins", Json::Array().Push("gold"));
+    StartOn(SaveLoadManager::SaveVersion, save.Dump());
+    EXPECT_TRUE(Shows("saved by a newer version"));
+    Scene::Quit();
+    const Json written = *Json::Parse(mPlatform.Stored.Flushed.at(SaveLoadManager::SaveVersion));
+    EXPECT_EQ(written["SaveVersionId"].AsInt(), 2);
+    EXPECT_EQ(written["Skins"].Dump(), R"(["gold"])");
+    EXPECT_EQ(written["StageDat"]["StageIndex"].AsInt(), 22);
+}
+
 // The village opens at stage 10, the store, cards and items at 3, 4 and 8, and a stage has 5 waves.
 TEST_F(DamagedDocuments, ARoadThatEndsBeforeWhatTheGameNeedsIsRefusedAndTheGamePlaysOn) {
     const struct {

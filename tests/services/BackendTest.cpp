@@ -199,6 +199,39 @@ TEST_F(Backend, AWallClockSetWrongShortensNeitherATicketNorAChangeIdsLife) {
     EXPECT_EQ(BalancesOf(ticket), R"({"GM":1003,"KC":0})");
 }
 
+// A restart with the wall clock wrong, on a machine whose running clock began again, moves the store's time on by
+// nothing: a change resent afterwards counts once, an earlier ticket still serves, and so they stay once the clock is
+// put right.
+TEST_F(Backend, ARestartWithTheWallClockWrongForgetsNoChangeAndEndsNoTicket) {
+    for (const std::int64_t wrong : {200 * 86'400, -200 * 86'400}) {
+        mStore.reset();
+        std::filesystem::remove(mFolder.Path / "backend.db");
+        std::int64_t running = 5'000;
+        const auto start = [&] {
+            mStore.emplace(
+                mFolder.Path / "backend.db", [this] { return mNow; }, [&] { return running; });
+        };
+        start();
+        const std::string ticket = TicketOf("anna");
+        const auto add = [&](int id) {
+            Call("addCurrency", ticket, fmt::format(R"({{"changeId":"{}","code":"KC","amount":1}})", id));
+        };
+        for (int id = 0; id < 1005; ++id) add(id);
+        running += 3600;
+        mNow += 3600;
+        for (const std::int64_t clock : {wrong, -wrong}) {
+            mNow += clock;
+            running = 0;
+            start();
+            for (int id = 0; id < 6; ++id) add(id);
+            EXPECT_EQ(BalancesOf(ticket), R"({"GM":0,"KC":1005})") << wrong;
+        }
+        add(2000);
+        add(2001);
+        EXPECT_EQ(BalancesOf(ticket), R"({"GM":0,"KC":1007})") << wrong;
+    }
+}
+
 // A database from before purchases were kept takes them, and an older game's purchases aren't kept for it.
 TEST_F(Backend, APurchaseIsCreditedOnceAndListedUntilItIsConfirmed) {
     const std::string ticket = TicketOf("anna");

@@ -18,12 +18,21 @@
 namespace VarnikTowerDefence {
 namespace {
 
+// Nothing for an absent document. One that can't be read is kept aside under a key of its own, from the next write
+// on, as a damaged file is under a name of its own.
 template <class Reader>
-auto ReadStored(const char* key, Reader read) -> decltype(read("")) {
-    const std::string text = Platform::Get<Platform::Preferences>().Get(key);
+auto ReadStored(const char* key, Reader read, std::map<std::string, std::optional<std::string>>& aside)
+    -> decltype(read("")) {
+    const Platform::Preferences& store = Platform::Get<Platform::Preferences>();
+    const std::string text = store.Get(key);
     if (text.empty()) return std::nullopt;
     auto document = read(text);
-    if (!document) Log::Info("ERROR: Can't de-serialize json str, " + text);
+    if (document) return document;
+    std::string asideKey;
+    for (int number = 1; asideKey.empty() || (store.Has(asideKey) && store.Get(asideKey) != text); ++number)
+        asideKey = fmt::format("{}.damaged-{}", key, number);
+    aside[asideKey] = text;
+    Log::Error(fmt::format("ERROR: Can't de-serialize json str, {}. It is kept aside as {}", text, asideKey));
     return document;
 }
 
@@ -50,7 +59,9 @@ void SaveLoadManager::TryLoad() {
     Load();
     if (!mSaveData) CreateDefaultSaveData();
     if (!mOfflineSaveData) CreateDefaultOfflineSaveData();
-    mIsDirty = mLockSaving = false;
+    mLockSaving = false;
+    // A damaged document is kept aside by the first write.
+    mIsDirty = !mExtraKeys.empty();
 }
 
 void SaveLoadManager::Load() {
@@ -58,8 +69,14 @@ void SaveLoadManager::Load() {
     mExtraKeys.clear();
     mDeviceWriter = {};
     mInstallationMark = Platform::Get<Platform::Preferences>().Get(InstallationMarkKey);
-    mSaveData = ReadStored(SaveVersion, SaveFormat::ReadMain);
-    mOfflineSaveData = ReadStored(OfflineSaveVersion, SaveFormat::ReadDevice);
+    mSaveData = ReadStored(SaveVersion, SaveFormat::ReadMain, mExtraKeys);
+    // The game starts anew, as after a damaged file: the account's copy, which this installation may have uploaded,
+    // is another game now, to be offered.
+    if (!mExtraKeys.empty()) {
+        mInstallationMark.clear();
+        mExtraKeys[InstallationMarkKey] = std::nullopt;
+    }
+    mOfflineSaveData = ReadStored(OfflineSaveVersion, SaveFormat::ReadDevice, mExtraKeys);
 }
 
 void SaveLoadManager::CreateDefaultSaveData() {

@@ -39,6 +39,11 @@ public:
     // Writes if something has changed and writing isn't locked.
     void TrySave();
     void ForceSave() { TrySave(); }
+    // Whether the save was written by a newer build. It plays on here, and what this build doesn't read of it is
+    // written back with every write.
+    bool IsFromNewerBuild() const {
+        return mSaveData && (mSaveData->SaveVersionId > SaveVersionId || !mSaveData->Beyond.IsNull());
+    }
     // Whether everything changed so far has been written, and the store took it.
     bool IsStored() const { return !mIsDirty; }
     // One TrySave at the end of this frame, however often it is asked for. A change of gems or copper asks by itself.

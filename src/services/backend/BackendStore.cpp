@@ -39,6 +39,8 @@ constexpr const char* Schema[] = {
     "CREATE TABLE IF NOT EXISTS purchase_devices(player TEXT, id TEXT, device TEXT NOT NULL, PRIMARY KEY(player, id))",
     ("CREATE TABLE IF NOT EXISTS events(player TEXT NOT NULL, time INTEGER NOT NULL, name TEXT NOT NULL, "
      "body TEXT NOT NULL)"),
+    // The store's own time when it last answered: a restart goes on from there, whatever the wall clock says.
+    "CREATE TABLE IF NOT EXISTS store_clock(seconds INTEGER NOT NULL)",
     "CREATE INDEX IF NOT EXISTS identities_of_player ON identities(player)",
     "CREATE INDEX IF NOT EXISTS tickets_of_player ON tickets(player)",
     "CREATE INDEX IF NOT EXISTS events_of_player ON events(player)",
@@ -138,27 +140,39 @@ void KeepNewest(Platform::Database& database, const char* table, const std::stri
 }  // namespace
 
 BackendStore::BackendStore(const std::filesystem::path& file, std::function<std::int64_t()> now,
-                           std::function<std::int64_t()> running)
-    : mDatabase(Platform::Database::OpenOrSetAside(file,
-                                                   [](Platform::Database& database) {
-                                                       database.Transact([&] {
-                                                           for (const char* statement : Schema) database.Run(statement);
-                                                       });
-                                                   })),
+                           std::function<std::int64_t()> running, Damage damage)
+    : mDatabase((damage == Damage::Refuse ? Platform::Database::OpenSound : Platform::Database::OpenOrSetAside)(
+          file,
+          [](Platform::Database& database) {
+              database.Transact([&] {
+                  for (const char* statement : Schema) database.Run(statement);
+              });
+          })),
       mNow(std::move(now)),
       mRunning(running ? std::move(running) : mNow) {
     Catalogue::Shipped();
+    // A store that an older server kept has no clock of its own, and the latest time that its data holds stands in.
     const auto latest = mDatabase.Run(
-        "SELECT MAX(COALESCE((SELECT MAX(since) FROM older_changes), 0), COALESCE((SELECT MAX(expires) FROM tickets), "
-        "0) - ?, COALESCE((SELECT MAX(written) FROM user_data_written), 0))",
+        "SELECT MAX(COALESCE((SELECT MAX(seconds) FROM store_clock), 0), COALESCE((SELECT MAX(since) FROM "
+        "older_changes), 0), COALESCE((SELECT MAX(expires) FROM tickets), 0) - ?, COALESCE((SELECT MAX(written) FROM "
+        "user_data_written), 0))",
         {TicketSeconds});
-    mStartedAt = std::max<std::int64_t>(mNow(), Json(latest.at(0).at(0)).AsInt().value_or(0));
+    mStartedAt = Json(latest.at(0).at(0)).AsLong().value_or(0);
+    if (mStartedAt <= 0) mStartedAt = mNow();
     mRunningAtStart = mRunning();
 }
 
 std::int64_t BackendStore::Now() {
-    mLatest = std::max(mLatest, mStartedAt + mRunning() - mRunningAtStart);
+    mLatest = std::max({mLatest, mStartedAt, mStartedAt + mRunning() - mRunningAtStart});
     return mLatest;
+}
+
+void BackendStore::KeepClock() {
+    const std::int64_t now = Now();
+    if (now == mClockKept) return;
+    mDatabase.Run("DELETE FROM store_clock");
+    mDatabase.Run("INSERT INTO store_clock VALUES(?)", {now});
+    mClockKept = now;
 }
 
 Protocol::Answer BackendStore::Handle(const std::string& operation, const std::string& ticket, std::string_view body) {
@@ -170,7 +184,10 @@ Protocol::Answer BackendStore::Handle(const std::string& operation, const std::s
     Json data;
     try {
         const std::scoped_lock lock(mMutex);
-        mDatabase.Transact([&] { data = Dispatch(operation, ticket, *request); });
+        mDatabase.Transact([&] {
+            data = Dispatch(operation, ticket, *request);
+            KeepClock();
+        });
     } catch (const Refused& refused) {
         return Protocol::Refusal(refused.Code, refused.Message);
     } catch (const Platform::DatabaseError& error) {
