@@ -149,6 +149,7 @@ Driver::Driver(Options options)
     const Json state = Json::Parse(Platform::Files::Read(mOptions.Profile / StateFile).value_or("")).value_or(Json());
     mClock->Date = state["date"].AsLong().value_or(mClock->Date);
     mClock->Booted = static_cast<double>(state["boot"].AsLong().value_or(0)) / Platform::TicksPerSecond;
+    if (!state["bootId"].Text().empty()) mClock->Boot = state["bootId"].Text();
     Lead = state["lead"].AsLong().value_or(0);
     SetNetwork(state["network"].AsBool().value_or(true));
     Screen::SetHeadlessHeight(Platform::ScreenWidth * mOptions.Height / mOptions.Width);
@@ -168,6 +169,7 @@ void Driver::KeepState() const {
             .Set("date", mClock->Date)
             .Set("boot",
                  static_cast<Platform::Ticks>(std::llround(mClock->SecondsSinceBoot() * Platform::TicksPerSecond)))
+            .Set("bootId", mClock->Boot)
             .Set("lead", Lead)
             .Set("network", online)
             .Dump());
@@ -191,9 +193,13 @@ void Driver::Close() {
     KeepState();
 }
 
-void Driver::Restart(double secondsLater, bool crash) {
+void Driver::Restart(double secondsLater, bool crash, bool reboot) {
     if (!crash) Close();
     mClock->Advance(secondsLater);
+    if (reboot) {
+        mClock->Boot += "+";
+        mClock->Booted = -mClock->Elapsed;
+    }
     KeepState();
     std::vector<std::string> words = {"playtest",    mOptions.Script,
                                       "--profile",   mOptions.Profile,

@@ -40,8 +40,8 @@ public:
     bool IsStarted() const { return mGame.has_value(); }
     // Closes the game as a player would.
     void Close();
-    // Goes on with the script's next line in a new process.
-    [[noreturn]] void Restart(double secondsLater, bool crash);
+    // Goes on with the script's next line in a new process; with `reboot`, on another switching-on of the machine.
+    [[noreturn]] void Restart(double secondsLater, bool crash, bool reboot = false);
 
     void Step();
     void Wait(double seconds);

@@ -112,6 +112,8 @@ bool SaveLoadManager::Save() {
     Platform::Preferences& store = Platform::Get<Platform::Preferences>();
     const double start = clock.Seconds();
 
+    // It records what an absence needs in the device's document, so it goes first.
+    if (OfflineManager::Instance) OfflineManager::Instance->RenewTimeWhilePlaying();
     store.Set(SaveVersion, SaveFormat::Write(*mSaveData));
     store.Set(OfflineSaveVersion, mDeviceWriter.Write(*mOfflineSaveData));
     for (const auto& [key, value] : std::exchange(mExtraKeys, {})) {
@@ -120,7 +122,6 @@ bool SaveLoadManager::Save() {
         else
             store.Delete(key);
     }
-    if (OfflineManager::Instance) OfflineManager::Instance->RenewTimeWhilePlaying();
     if (!store.Flush()) return false;
 
     Log::Info(fmt::format("Game saved: {:.4f}", clock.Seconds() - start));
