@@ -38,7 +38,8 @@ for _ in $(seq 600); do [ -e "$work/in-the-store.png" ] && break; sleep 0.05; do
 play second <<<"$(printf '%s\n' "network on" "wait 10")"
 wait $spender
 
-# Each sees the account as it is then, starts again, and plays with what it holds.
+# Each device starts twice, as a device that found the account short would make up for it at its next start; then
+# each plays with what the account holds.
 for device in first second first second; do play "$device" <<<"wait 10"; done
 echo "The account holds $(balances "$(identity_account)") gems and copper"
 for device in first second; do
