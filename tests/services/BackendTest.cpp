@@ -124,13 +124,65 @@ TEST_F(Backend, AValueIsReadWithTheSecondsSinceItWasWritten) {
     EXPECT_EQ(Call("readUserData", ticket)["data"]["values"]["SaveGame"].Text(), "a");
 }
 
-TEST_F(Backend, AChangeOrAPurchaseCountsOnceAndABalanceMayGoNegative) {
+TEST_F(Backend, AChangeOrAPurchaseCountsOnce) {
     const std::string ticket = TicketOf("anna");
     for (int again = 0; again < 2; ++again) {
-        Call("subtractCurrency", ticket, R"({"changeId":"a","code":"KC","amount":30})");
         Call("creditPurchase", ticket, R"({"changeId":"b","itemId":"650_gem"})");
+        Call("subtractCurrency", ticket, R"({"changeId":"a","code":"GM","amount":30})");
     }
-    EXPECT_EQ(BalancesOf(ticket), R"({"GM":650,"KC":-30})");
+    EXPECT_EQ(BalancesOf(ticket), R"({"GM":620,"KC":0})");
+}
+
+// A subtraction takes a balance down to 0 at most and answers what it couldn't take, to a resend too; an addition
+// that the balance can't hold is refused and leaves no trace, so that it counts once there is room.
+TEST_F(Backend, ABalanceStaysBetween0AndWhatAWalletCounts) {
+    constexpr int most = std::numeric_limits<int>::max();
+    struct Row {
+        const char* Operation;
+        std::string Body;
+        int Code;
+        std::optional<int> Shortfall;
+        const char* Balances;
+    };
+    const auto change = [](const char* id, const char* code, int amount) {
+        return fmt::format(R"({{"changeId":"{}","code":"{}","amount":{}}})", id, code, amount);
+    };
+    const Row rows[] = {
+        {"addCurrency", change("a", "KC", most), 0, {}, R"({"GM":0,"KC":2147483647})"},
+        {"addCurrency", change("b", "KC", most), 1000, {}, R"({"GM":0,"KC":2147483647})"},
+        {"addCurrency", change("c", "KC", 1), 1000, {}, R"({"GM":0,"KC":2147483647})"},
+        {"creditPurchase",
+         R"({"changeId":"d","itemId":"pack_1","keepPending":true})",
+         1000,
+         {},
+         R"({"GM":0,"KC":2147483647})"},
+        {"subtractCurrency", change("e", "KC", 1), 0, {}, R"({"GM":0,"KC":2147483646})"},
+        {"addCurrency", change("c", "KC", 1), 0, {}, R"({"GM":0,"KC":2147483647})"},
+        {"addCurrency", change("f", "GM", 675), 0, {}, R"({"GM":675,"KC":2147483647})"},
+        {"subtractCurrency", change("g", "GM", 560), 0, {}, R"({"GM":115,"KC":2147483647})"},
+        {"subtractCurrency", change("h", "GM", 170), 0, 55, R"({"GM":0,"KC":2147483647})"},
+        {"subtractCurrency", change("h", "GM", 170), 0, 55, R"({"GM":0,"KC":2147483647})"},
+        {"subtractCurrency", change("i", "GM", most), 0, most, R"({"GM":0,"KC":2147483647})"},
+        {"subtractCurrency", change("j", "KC", most), 0, {}, R"({"GM":0,"KC":0})"},
+        {"subtractCurrency", change("k", "KC", most), 0, most, R"({"GM":0,"KC":0})"},
+    };
+    const std::string ticket = TicketOf("anna");
+    for (const Row& row : rows) {
+        const Json answer = Call(row.Operation, ticket, row.Body);
+        EXPECT_EQ(CodeOf(answer), row.Code) << row.Body;
+        EXPECT_EQ(answer["data"]["shortfall"].AsInt(), row.Shortfall) << row.Body;
+        EXPECT_EQ(BalancesOf(ticket), row.Balances) << row.Body;
+    }
+    EXPECT_EQ(Call("pendingPurchases", ticket)["data"]["purchases"].Size(), 0U);
+}
+
+// A balance that an older server let go below 0 is made up for once, as a game that read it would have.
+TEST_F(Backend, ABalanceThatAnOlderServerLeftBelow0Reads0) {
+    const std::string ticket = TicketOf("anna");
+    mStore.reset();
+    Platform::Database(mFolder.Path / "backend.db").Run("INSERT INTO balances SELECT id, 'GM', -55 FROM players");
+    mStore.emplace(mFolder.Path / "backend.db", [this] { return mNow; });
+    EXPECT_EQ(BalancesOf(ticket), R"({"GM":0,"KC":0})");
 }
 
 // A game resends an unanswered change when it next starts, however many it has made since; a late copy of a purchase

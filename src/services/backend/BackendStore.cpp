@@ -33,6 +33,10 @@ constexpr const char* Schema[] = {
     "CREATE TABLE IF NOT EXISTS balances(player TEXT, code TEXT, amount INTEGER NOT NULL, PRIMARY KEY(player, code))",
     "CREATE TABLE IF NOT EXISTS changes(player TEXT, id TEXT, UNIQUE(player, id))",
     "CREATE TABLE IF NOT EXISTS older_changes(player TEXT, id TEXT, since INTEGER NOT NULL, UNIQUE(player, id))",
+    // Of each subtraction that took a balance to 0, what it couldn't take; apart, so that an older server reads the
+    // folder.
+    ("CREATE TABLE IF NOT EXISTS shortfalls(player TEXT, id TEXT, amount INTEGER NOT NULL, since INTEGER NOT NULL, "
+     "PRIMARY KEY(player, id))"),
     ("CREATE TABLE IF NOT EXISTS purchases(player TEXT, id TEXT, item TEXT NOT NULL, confirmed INTEGER NOT NULL "
      "DEFAULT 0, PRIMARY KEY(player, id))"),
     // Apart from the purchases, so that an older server still reads the folder.
@@ -146,6 +150,8 @@ BackendStore::BackendStore(const std::filesystem::path& file, std::function<std:
           [](Platform::Database& database) {
               database.Transact([&] {
                   for (const char* statement : Schema) database.Run(statement);
+                  // An older server let a balance go below 0, and each game that read it made up for that on its own.
+                  database.Run("UPDATE balances SET amount = 0 WHERE amount < 0");
               });
           })),
       mNow(std::move(now)),
@@ -212,8 +218,7 @@ Json BackendStore::Dispatch(const std::string& operation, const std::string& tic
     else if (operation == "linkSocial")
         LinkSocial(player, request);
     else if (operation == "addCurrency" || operation == "subtractCurrency")
-        ChangeBalances(player, Word(request, "changeId"),
-                       RequestedChange(request, operation == "addCurrency" ? 1 : -1));
+        return ChangeCurrency(player, request, operation == "addCurrency" ? 1 : -1);
     else if (operation == "creditPurchase")
         CreditPurchase(player, request);
     else if (operation == "pendingPurchases")
@@ -334,6 +339,10 @@ bool BackendStore::KnowsChange(const std::string& player, const std::string& cha
                 .empty();
 }
 
+// A balance holds from 0 to what a game's wallet can count. A subtraction takes what the balance holds, down to 0, as a
+// wallet does: then two devices that spent the same gems, one of them offline, leave the account at 0, and no device
+// has to make up for a balance below 0, which each would do on its own. An addition that the balance can't hold is
+// refused, and changes nothing, so that the game keeps it and can send it again.
 bool BackendStore::ChangeBalances(const std::string& player, const std::string& changeId,
                                   const Platform::Balances& changes) {
     if (KnowsChange(player, changeId)) return false;
@@ -344,13 +353,31 @@ bool BackendStore::ChangeBalances(const std::string& player, const std::string& 
         {player, KeptChangeIds, Now()});
     KeepNewest(mDatabase, "changes", player, KeptChangeIds);
     mDatabase.Run("DELETE FROM older_changes WHERE since < ?", {Now() - KeptChangeSeconds});
+    mDatabase.Run("DELETE FROM shortfalls WHERE since < ?", {Now() - KeptChangeSeconds});
     const Json before = GetBalances(player);
     for (const auto& [code, change] : changes) {
-        const std::int64_t amount = Engine::SaturatingAdd(before["balances"][code].AsInt().value_or(0), change);
-        mDatabase.Run("INSERT OR REPLACE INTO balances VALUES(?, ?, ?)", {player, code, amount});
+        const std::int64_t wanted = std::int64_t{before["balances"][code].AsInt().value_or(0)} + change;
+        if (wanted > std::numeric_limits<int>::max())
+            throw Refused{Error::InvalidParams, fmt::format("the balance of {} can't hold more than {}: the change is not counted", code,
+                                                            std::numeric_limits<int>::max())};
+        if (wanted < 0)
+            mDatabase.Run("INSERT OR REPLACE INTO shortfalls VALUES(?, ?, ?, ?)", {player, changeId, -wanted, Now()});
+        mDatabase.Run("INSERT OR REPLACE INTO balances VALUES(?, ?, ?)",
+                      {player, code, std::max<std::int64_t>(wanted, 0)});
     }
     MarkUsed(player);
     return true;
+}
+
+// The answer tells what the balance couldn't take of a subtraction, and tells it again to a resend.
+Json BackendStore::ChangeCurrency(const std::string& player, const Json& request, int sign) {
+    const std::string& changeId = Word(request, "changeId");
+    ChangeBalances(player, changeId, RequestedChange(request, sign));
+    const auto shortfall =
+        mDatabase.Run("SELECT amount FROM shortfalls WHERE player = ? AND id = ?", {player, changeId});
+    Json answer = Json::Object();
+    if (!shortfall.empty()) answer.Set("shortfall", Json(shortfall[0][0]).AsInt().value_or(0));
+    return answer;
 }
 
 // A game that doesn't ask to keep its purchases pending would never confirm them, and has granted them already.

@@ -38,6 +38,7 @@ private:
     bool KnowsChange(const std::string& player, const std::string& changeId);
     // False if the change was made before.
     bool ChangeBalances(const std::string& player, const std::string& changeId, const Platform::Balances& changes);
+    Json ChangeCurrency(const std::string& player, const Json& request, int sign);
     void CreditPurchase(const std::string& player, const Json& request);
     void EndCreditsElsewhere(const std::string& player, const std::string& id, const std::string& item,
                              const std::string& device);
