@@ -284,6 +284,44 @@ TEST_F(Backend, ARestartWithTheWallClockWrongForgetsNoChangeAndEndsNoTicket) {
     }
 }
 
+// A write names the version of the value that it was made from, and is refused if another came since; one that names
+// none, as an older game's, writes over whatever is there. A value that an older server wrote is version 0.
+TEST_F(Backend, AWriteMadeFromAnOlderValueIsRefused) {
+    const std::string ticket = TicketOf("anna");
+    const auto write = [&](const std::string& value, const std::string& basedOn) {
+        return Call("writeUserData", ticket, R"({"values":{"SaveGame":")" + value + "\"}" + basedOn + "}");
+    };
+    const auto read = [&] { return Call("readUserData", ticket)["data"]; };
+    EXPECT_EQ(write("a", R"(,"basedOn":{"SaveGame":0})")["data"].Dump(), R"({"versions":{"SaveGame":1}})");
+    EXPECT_EQ(write("b", R"(,"basedOn":{"SaveGame":1})")["data"].Dump(), R"({"versions":{"SaveGame":2}})");
+    EXPECT_EQ(write("c", R"(,"basedOn":{"SaveGame":1})")["error"]["name"].Text(), "WrittenSince");
+    EXPECT_EQ(read()["values"]["SaveGame"].Text(), "b");
+    EXPECT_EQ(write("d", "")["data"].Dump(), R"({"versions":{"SaveGame":3}})");
+    EXPECT_EQ(read()["versions"].Dump(), R"({"SaveGame":3})");
+
+    mStore.reset();
+    Platform::Database(mFolder.Path / "backend.db").Run("DROP TABLE user_data_versions");
+    mStore.emplace(mFolder.Path / "backend.db", [this] { return mNow; });
+    EXPECT_EQ(read()["versions"].Dump(), R"({"SaveGame":0})");
+    EXPECT_EQ(CodeOf(write("e", R"(,"basedOn":{"SaveGame":3})")), 1302);
+    EXPECT_EQ(CodeOf(write("e", R"(,"basedOn":{"SaveGame":0})")), 0);
+}
+
+// The packs that an account owns stay known long after their purchases are forgotten; other products aren't listed.
+TEST_F(Backend, AConfirmedPackStaysOwnedByItsAccount) {
+    const std::string ticket = TicketOf("anna");
+    const auto buy = [&](const std::string& id, const char* item) {
+        Call("creditPurchase", ticket,
+             fmt::format(R"({{"changeId":"{}","itemId":"{}","keepPending":true}})", id, item));
+        Call("confirmPurchase", ticket, fmt::format(R"({{"changeId":"{}"}})", id));
+    };
+    Call("creditPurchase", ticket, R"({"changeId":"unconfirmed","itemId":"pack_2","keepPending":true})");
+    buy("pack", "pack_1");
+    for (int index = 0; index < 1001; ++index) buy(std::to_string(index), "100gem");
+    EXPECT_EQ(Call("ownedPacks", ticket)["data"].Dump(), R"({"purchases":[{"id":"pack","itemId":"pack_1"}]})");
+    EXPECT_EQ(Call("ownedPacks", TicketOf("bert"))["data"].Dump(), R"({"purchases":[]})");
+}
+
 // A database from before purchases were kept takes them, and an older game's purchases aren't kept for it.
 TEST_F(Backend, APurchaseIsCreditedOnceAndListedUntilItIsConfirmed) {
     const std::string ticket = TicketOf("anna");

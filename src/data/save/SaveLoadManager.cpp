@@ -7,6 +7,7 @@
 #include "data/time/GameClock.h"
 #include "data/time/OfflineManager.h"
 #include "data/time/TimeManager.h"
+#include "engine/data/Record.h"
 #include "online/backend/PlayfabManager.h"
 #include "online/purchases/Purchaser.h"
 #include "platform/Files.h"
@@ -17,6 +18,12 @@
 
 namespace VarnikTowerDefence {
 namespace {
+
+struct CloudCopyVersion {
+    std::string Player;
+    std::int64_t Version = 0;
+};
+BOOST_DESCRIBE_STRUCT(CloudCopyVersion, (), (Player, Version))
 
 // Nothing for an absent document. One that can't be read is kept aside under a key of its own, from the next write
 // on, as a damaged file is under a name of its own.
@@ -69,6 +76,10 @@ void SaveLoadManager::Load() {
     mExtraKeys.clear();
     mDeviceWriter = {};
     mInstallationMark = Platform::Get<Platform::Preferences>().Get(InstallationMarkKey);
+    const auto version =
+        Record::Read<CloudCopyVersion>(Platform::Get<Platform::Preferences>().Get(CloudCopyVersionKey));
+    mCloudCopyVersion = version ? std::optional(version->Version) : std::nullopt;
+    mCloudCopyAccount = version ? version->Player : "";
     mSaveData = ReadStored(SaveVersion, SaveFormat::ReadMain, mExtraKeys);
     // The game starts anew, as after a damaged file: the account's copy, which this installation may have uploaded,
     // is another game now, to be offered.
@@ -172,11 +183,24 @@ void SaveLoadManager::SendSaveDataToPlayfab(std::function<void()> landed) {
         Purchaser::Instance ? Purchaser::Instance->GrantedIds() : std::vector<std::string>{};
     mSaveData->WrittenEpochTime = TimeManager::CalculateFutureEpochTime(0);
     std::function<void()> paid = Purchaser::Instance ? Purchaser::Instance->CopyUploading() : nullptr;
-    PlayfabManager::Instance->SetSaveGameData(SaveFormat::WriteCloudCopy(*mSaveData, mInstallationMark, granted),
-                                              [paid = std::move(paid), landed = std::move(landed)] {
-                                                  if (paid) paid();
-                                                  if (landed) landed();
-                                              });
+    const bool known = mCloudCopyVersion && mCloudCopyAccount == mSaveData->Player.PlayfabId;
+    PlayfabManager::Instance->SetSaveGameData(
+        SaveFormat::WriteCloudCopy(*mSaveData, mInstallationMark, granted), known ? mCloudCopyVersion : std::nullopt,
+        [this, paid = std::move(paid), landed = std::move(landed)](std::optional<std::int64_t> version) {
+            if (version) SetCloudCopyVersion(version);
+            if (paid) paid();
+            if (landed) landed();
+        });
+}
+
+// Written with the next save, whenever that comes: a copy in step with a version that is lost to a kill is only read
+// again, and found as this game's own, at the next upload.
+void SaveLoadManager::SetCloudCopyVersion(std::optional<std::int64_t> version) {
+    if (!mSaveData || mReplaced) return;
+    mCloudCopyVersion = version;
+    mCloudCopyAccount = mSaveData->Player.PlayfabId;
+    mExtraKeys[CloudCopyVersionKey] =
+        version ? std::optional(Record::Write(CloudCopyVersion{mCloudCopyAccount, *version})) : std::nullopt;
 }
 
 bool SaveLoadManager::IsOwnCloudCopy(std::string_view text) const {

@@ -43,10 +43,12 @@ private:
     void EndCreditsElsewhere(const std::string& player, const std::string& id, const std::string& item,
                              const std::string& device);
     Json PendingPurchases(const std::string& player);
+    Json OwnedPacks(const std::string& player);
     void ConfirmPurchase(const std::string& player, const std::string& id);
 
     Json LoginWithDevice(const Json& request);
     Json LoginWithSocial(const Json& request);
+    std::int64_t VersionOf(const std::string& player, const std::string& key);
     Json WriteUserData(const std::string& player, const Json& request);
     Json ReadUserData(const std::string& player);
     Json GetBalances(const std::string& player);
