@@ -1,9 +1,16 @@
 #include "battle/CoreGameController.h"
 #include "data/CurrencyManager.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/Label.h"
+#include "hud/tutorial/Spotlight.h"
 #include "hud/tutorial/TutorialManager.h"
 #include "support/GameTest.h"
 #include "towers/EntityManager.h"
 #include "towers/TowerUnit.h"
+#include "towers/popups/WorldSpacePopUpController.h"
+#include "towers/popups/WorldSpacePopUpManager.h"
+#include "towers/spots/TowerPoint.h"
+#include "world/lands/Map.h"
 #include "world/lands/MapManager.h"
 
 namespace VarnikTowerDefence {
@@ -25,6 +32,25 @@ protected:
     static bool IsFreeToPlay() {
         return CoreGameController::Instance->IsGamePlaying() &&
                std::ranges::none_of(Tutorial().Tutorials, [](const GameObject* overlay) { return overlay->IsShown(); });
+    }
+
+    // The texts within `under` that the dragon and the bubble of the advice that says `says` lie over.
+    static std::vector<std::string> CoveredBy(std::string_view says, const GameObject& under) {
+        const auto texts = Interface::Texts();
+        std::optional<Rect> advice;
+        for (const auto& text : texts)
+            for (const GameObject* object = text.Object; text.Text.find(says) != std::string::npos && object;
+                 object = object->Parent())
+                if (object->Parent() && object->Parent()->Get<Spotlight>()) advice = object->AsWidget()->ScreenRect();
+        if (!advice) return {"no advice says " + std::string(says)};
+        std::vector<std::string> covered;
+        for (const auto& text : texts) {
+            bool within = false;
+            for (const GameObject* object = text.Object; object && !within; object = object->Parent())
+                within = object == &under;
+            if (within && text.InView && advice->Overlaps(text.OnScreen)) covered.push_back(text.Text);
+        }
+        return covered;
     }
 };
 
@@ -74,6 +100,23 @@ TEST_F(Onboarding, TheSecondUpgradeLessonLeavesNoOverlayWhenThePopupWasAlreadyOp
     ASSERT_TRUE(Tutorial().IsSecondUpgradeTowerActive());
     Tower().OnPopUpClicked(0);
     EXPECT_TRUE(IsFreeToPlay());
+}
+
+TEST_F(Onboarding, TheLessonsOfTheFirstTowerLeaveThePlotsAndTheTowerChoiceInSight) {
+    const std::vector<std::string> none;
+    StartIn(GamePhase::TowerBuild, [](SaveData& save) { save.CurData.Gold = 100; });
+    const GameObject& field = MapManager::Instance->CurrentBattleMap()->Object();
+    TowerPoint& spot = *MapManager::Instance->CurrentBattleMap()->TowerPoints[0];
+    ASSERT_TRUE(PassUntil([] { return Tutorial().IsBuildTowerActive(); }, 3));
+    Pass(1);
+    EXPECT_EQ(CoveredBy("Tap this plot", field), none);
+    spot.OnHit();
+    Pass(1);
+    EXPECT_EQ(CoveredBy("Tap it again", field), none);
+    spot.OnHit();
+    Pass(1);
+    EXPECT_EQ(CoveredBy("Pick the archers", WorldSpacePopUpManager::Instance->TowerPointPopUpContoller->Object()),
+              none);
 }
 
 }  // namespace
