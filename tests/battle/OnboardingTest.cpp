@@ -2,6 +2,7 @@
 #include "data/CurrencyManager.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
+#include "hud/stage/PhaseUI.h"
 #include "hud/tutorial/Spotlight.h"
 #include "hud/tutorial/TutorialManager.h"
 #include "support/GameTest.h"
@@ -117,6 +118,28 @@ TEST_F(Onboarding, TheLessonsOfTheFirstTowerLeaveThePlotsAndTheTowerChoiceInSigh
     Pass(1);
     EXPECT_EQ(CoveredBy("Pick the archers", WorldSpacePopUpManager::Instance->TowerPointPopUpContoller->Object()),
               none);
+}
+
+TEST_F(Onboarding, TheUpgradeGoalCountsFromTheLevelThatTheTowerShows) {
+    const struct {
+        int Level;
+        const char* Shown;
+        GamePhase Then;
+    } cases[] = {{1, "Tower Level : 1", GamePhase::TowerUpgrade},
+                 // A tower that reached the goal before its phase could follow.
+                 {3, "Tower Level : 3", GamePhase::GameStart}};
+    StartGame();
+    for (const auto& [level, shown, then] : cases) {
+        Restart([level](SaveData& save) {
+            save.PData.CurrentGamePhase = GamePhase::TowerUpgrade;
+            save.CurData.Gold = 0;
+            save.Towers.clear();
+            PlaceTower(save, 0, TowerType::arrow, level);
+        });
+        EXPECT_EQ(PhaseUI::Instance->ProgressInfoText->Text(), shown);
+        Pass(5);
+        EXPECT_EQ(CoreGameController::Instance->CurrentPhase(), then) << "at level " << level;
+    }
 }
 
 }  // namespace
