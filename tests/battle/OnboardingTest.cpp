@@ -1,5 +1,6 @@
 #include "battle/CoreGameController.h"
 #include "data/CurrencyManager.h"
+#include "data/save/CloudSaveConfirmationUI.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
 #include "hud/stage/PhaseUI.h"
@@ -140,6 +141,26 @@ TEST_F(Onboarding, TheUpgradeGoalCountsFromTheLevelThatTheTowerShows) {
         Pass(5);
         EXPECT_EQ(CoreGameController::Instance->CurrentPhase(), then) << "at level " << level;
     }
+}
+
+TEST_F(Onboarding, TheWelcomeStepsAsideForTheOfferOfACloudCopyWheneverItComes) {
+    const auto offer = [] { CloudSaveConfirmationUI::Instance->Open({.StageDat = {.MaxStage = 5}}, {}); };
+    const auto welcomeShown = [] { return Tutorial().Tutorials[static_cast<int>(TutorialType::Welcome)]->IsShown(); };
+    StartGame();
+    offer();
+    Pass(2);
+    EXPECT_TRUE(Tutorial().IsWelcomeActive());
+    EXPECT_FALSE(welcomeShown()) << "offered before the welcome";
+    CloudSaveConfirmationUI::Instance->OnCancelClicked();
+    Pass(0.5);
+    EXPECT_TRUE(welcomeShown());
+
+    offer();
+    Pass(0.5);
+    EXPECT_FALSE(welcomeShown()) << "offered during the welcome";
+    CloudSaveConfirmationUI::Instance->OnCancelClicked();
+    Pass(0.5);
+    EXPECT_TRUE(welcomeShown());
 }
 
 }  // namespace

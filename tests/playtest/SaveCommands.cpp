@@ -51,5 +51,17 @@ const Command Save("save", [](Driver& driver, const Words& words) {
     driver.Restart(0, false);
 });
 
+// damage FILE: closes the game (a new one, on a script's first line), writes over that file of the profile what no
+// program wrote, as a failing disk leaves it, and starts the game again.
+const Command Damage("damage", [](Driver& driver, const Words& words) {
+    driver.Wait(StartUpSeconds);
+    driver.Close();
+    const auto file = driver.Given().Profile / words.Text(0);
+    if (!std::filesystem::exists(file)) throw Failure(file.string() + " isn't there");
+    for (const char* ending : {"-wal", "-shm"}) std::filesystem::remove(file.string() + ending);
+    if (!Platform::Files::WritePrivate(file, std::string(4096, '\x5a'))) throw Failure("can't write " + file.string());
+    driver.Restart(0, false);
+});
+
 }  // namespace
 }  // namespace Playtest
