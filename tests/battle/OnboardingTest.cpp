@@ -1,6 +1,7 @@
 #include "battle/CoreGameController.h"
 #include "data/CurrencyManager.h"
 #include "data/save/CloudSaveConfirmationUI.h"
+#include "engine/scene/Input.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
 #include "hud/stage/PhaseUI.h"
@@ -106,19 +107,28 @@ TEST_F(Onboarding, TheSecondUpgradeLessonLeavesNoOverlayWhenThePopupWasAlreadyOp
 
 TEST_F(Onboarding, TheLessonsOfTheFirstTowerLeaveThePlotsAndTheTowerChoiceInSight) {
     const std::vector<std::string> none;
-    StartIn(GamePhase::TowerBuild, [](SaveData& save) { save.CurData.Gold = 100; });
-    const GameObject& field = MapManager::Instance->CurrentBattleMap()->Object();
-    TowerPoint& spot = *MapManager::Instance->CurrentBattleMap()->TowerPoints[0];
-    ASSERT_TRUE(PassUntil([] { return Tutorial().IsBuildTowerActive(); }, 3));
-    Pass(1);
-    EXPECT_EQ(CoveredBy("Tap this plot", field), none);
-    spot.OnHit();
-    Pass(1);
-    EXPECT_EQ(CoveredBy("Tap it again", field), none);
-    spot.OnHit();
-    Pass(1);
-    EXPECT_EQ(CoveredBy("Pick the archers", WorldSpacePopUpManager::Instance->TowerPointPopUpContoller->Object()),
-              none);
+    // On the usual screen and on a tall one, where the field leaves other room.
+    for (const int height : {1920, 2340}) {
+        Screen::SetHeadlessHeight(height);
+        StartIn(GamePhase::TowerBuild, [](SaveData& save) { save.CurData.Gold = 100; });
+        const GameObject& field = MapManager::Instance->CurrentBattleMap()->Object();
+        const GameObject& choice = WorldSpacePopUpManager::Instance->TowerPointPopUpContoller->Object();
+        TowerPoint& spot = *MapManager::Instance->CurrentBattleMap()->TowerPoints[0];
+        if (!PassUntil([] { return Tutorial().IsBuildTowerActive(); }, 3)) {
+            ADD_FAILURE() << "no lesson at " << height;
+            break;
+        }
+        Pass(1);
+        EXPECT_EQ(CoveredBy("Tap this plot", field), none) << height;
+        spot.OnHit();
+        Pass(1);
+        EXPECT_EQ(CoveredBy("Tap it again", field), none) << height;
+        spot.OnHit();
+        Pass(1);
+        EXPECT_EQ(CoveredBy("Pick the archers", choice), none) << height;
+        EXPECT_EQ(CoveredBy("Pick the archers", field), none) << height;
+    }
+    Screen::SetHeadlessHeight(1920);
 }
 
 TEST_F(Onboarding, TheUpgradeGoalCountsFromTheLevelThatTheTowerShows) {

@@ -57,17 +57,17 @@ Rect Plots() {
     return plots;
 }
 
-// The whole of an open popup, or else the plots.
-Rect Whole(const WorldSpacePopUpController& popup) {
-    return popup.Object().IsActive() ? popup.Object().Child(0)->AsWidget()->ScreenRect() : Plots();
+// The whole of a popup while it is open, and the plots.
+Rect WithPlots(const WorldSpacePopUpController& popup) {
+    return popup.Object().IsActive() ? popup.Object().Child(0)->AsWidget()->ScreenRect().Union(Plots()) : Plots();
 }
 
-Rect TowerChoiceSheet() {
-    return Whole(*WorldSpacePopUpManager::Instance->TowerPointPopUpContoller);
+Rect TowerChoiceAndPlots() {
+    return WithPlots(*WorldSpacePopUpManager::Instance->TowerPointPopUpContoller);
 }
 
 Rect UpgradeOfferAndPlots() {
-    return Whole(*WorldSpacePopUpManager::Instance->PopUpControllerWithOneItem).Union(Plots());
+    return WithPlots(*WorldSpacePopUpManager::Instance->PopUpControllerWithOneItem);
 }
 
 Rect Treasury() {
@@ -128,7 +128,7 @@ void TutorialManager::Build() {
                                                         button("Let's go!", &TutorialManager::EndWelcomeTutorial))),
         Pointing(BuildSpot, Plots, "Enough gold for a tower!\nTap this plot to unlock it."),
         Pointing(BuildSpot, Plots, "It's yours!\nTap it again to build."),
-        Pointing(TowerChoice, TowerChoiceSheet, "Pick the archers.\nThey hardly ever miss!", false),
+        Pointing(TowerChoice, TowerChoiceAndPlots, "Pick the archers.\nThey hardly ever miss!", false),
         Pointing(FirstTower, Plots, "Your tower can grow.\nGive it a tap!"),
         Pointing(UpgradeOffer, UpgradeOfferAndPlots, "Buy an upgrade!\nEvery level hits harder.", false),
         Telling(Treasury, {}, "Oh no, a thief got through\nand took some of your gold!",
