@@ -10,8 +10,11 @@ namespace VarnikTowerDefence {
 
 namespace {
 
-// Queues what would lift the backend's balance to zero. Our server never lets a balance go below zero, as every device
-// that read one would lift it again; this is for a backend that does.
+// Queues what would lift the backend's balance to zero, for an older server that let a balance go below it; ours never
+// answers one. That a debt is made up for once is the server's to keep: it alone sees each device's subtraction land on
+// the balance, and takes it down to zero at most in the same step. From the game it can't count once: each device that
+// read the debt would send a repair of its own, and an id that they all drew alike from what they read would differ on
+// a device that read after one more spend had landed, and match an earlier debt of the same size.
 void FixBalance(int balance, int queued, TransactionType addition, const char* line) {
     const int missing = SaturatingSubtract(0, SaturatingAdd(balance, queued));
     if (missing <= 0) return;
