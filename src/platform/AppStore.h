@@ -29,6 +29,9 @@ public:
     static constexpr const char* Pending = "PaymentPending";
     // The reason of a refusal to sell a product while an earlier purchase of it is not yet confirmed.
     static constexpr const char* PendingBefore = "ExistingPurchasePending";
+    // The reason of a refusal to sell a product while another device of the account is buying it: nothing of this
+    // purchase arrives, and the product may be bought again once that one is confirmed.
+    static constexpr const char* PendingElsewhere = "PurchasePendingElsewhere";
 
     virtual ~AppStore() = default;
     virtual void Initialize(const std::vector<std::string>& productIds,

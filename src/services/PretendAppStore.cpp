@@ -24,15 +24,25 @@ bool Refuses(const BackendError& error) {
     return !error.Unanswered &&
            (error.Code == BackendError::InvalidParams || error.Code == BackendError::PurchasePending);
 }
-std::string ReasonOf(const BackendError& error) {
-    return error.Code == BackendError::PurchasePending ? AppStore::PendingBefore : "PurchasingUnavailable";
-}
 std::string PriceText(double price) {
     return fmt::format("${:.2f}", price);
 }
 // Names this device to the backend, which keeps a purchase pending for the device that paid for it.
 std::string ThisDevice() {
     return Get<Backend>().HashOfDevice(DeviceKind::Custom, Get<Device>().Id());
+}
+// The backend keeps an earlier purchase of the product pending: this device's, or one that another device of the
+// account is buying, as the account's purchases tell.
+void TellWhosePending(const std::string& productId, const AppStore::Failed& failed) {
+    Get<Backend>().GetPendingPurchases(
+        [productId, failed](const std::vector<CreditedPurchase>& purchases) {
+            const std::string device = ThisDevice();
+            const bool elsewhere = std::ranges::any_of(purchases, [&](const CreditedPurchase& purchase) {
+                return purchase.ItemId == productId && !purchase.Device.empty() && purchase.Device != device;
+            });
+            failed(elsewhere ? AppStore::PendingElsewhere : AppStore::PendingBefore);
+        },
+        [failed](const BackendError&) { failed(AppStore::PendingBefore); });
 }
 
 }  // namespace
@@ -86,7 +96,9 @@ void PretendAppStore::Credit(const StorePurchase& purchase, int tries, const Pai
         purchase.Id, purchase.ProductId, ThisDevice(), [=] { bought(purchase); },
         [=, this](const BackendError& error) {
             const bool answerLost = tries < CreditTries;
-            if (!error.Unanswered && (!answerLost || Refuses(error))) return failed(ReasonOf(error));
+            if (!error.Unanswered && error.Code == BackendError::PurchasePending)
+                return TellWhosePending(purchase.ProductId, failed);
+            if (!error.Unanswered && (!answerLost || Refuses(error))) return failed("PurchasingUnavailable");
             if (error.Unanswered && tries > 1) return Credit(purchase, tries - 1, bought, failed);
             mInDoubt.push_back(purchase);
             failed(Pending);

@@ -1,5 +1,7 @@
 // A target T is a "visible text", an @ObjectName, or X,Y as fractions of the screen from its top left.
 #include <chrono>
+#include <fstream>
+#include <thread>
 
 #include "engine/scene/Input.h"
 #include "playtest/Command.h"
@@ -93,6 +95,19 @@ const Command Saved("saved", [](Driver& driver, const Words& words) {
 // another boot id and its clock since switching on from 0. The game starts again at the next line that needs it.
 const Command Reboot("reboot",
                      [](Driver& driver, const Words& words) { driver.Restart(words.Number(0, 0), false, true); });
+
+// mark FILE, await FILE [S]: a run of another device, beside this one, goes on once this one has come so far. await
+// plays on in real time until the file is there, for up to S seconds (30).
+const Command Mark(
+    "mark", [](Driver&, const Words& words) { std::ofstream(words.Text(0)).flush(); }, Nothing);
+const Command Await("await", [](Driver& driver, const Words& words) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(words.Number(1, 30));
+    while (!std::filesystem::exists(words.Text(0))) {
+        if (std::chrono::steady_clock::now() > end) throw Failure("it isn't there");
+        driver.Step();
+        std::this_thread::sleep_for(std::chrono::duration<double>(Driver::FrameSeconds));
+    }
+});
 
 // network on, network off, network lossy, network breaking: the backend carries requests out, and every answer is lost
 // until the game stops; or the next answer is lost, and then the network is off. network loses|drops|holds REQUEST...:

@@ -24,6 +24,8 @@ namespace {
 // From the first tier on. A pack's store id is its name.
 constexpr const char* GemStoreIds[] = {"100gem", "650_gem", "1500gem", "2750gem", "7000gem", "15000gem"};
 constexpr float RetrySeconds = 10, CheckSeconds = 1, ReadySeconds = 0.1f;
+constexpr const char* BeingBoughtElsewhere =
+    "This is being bought on another device of your account. You can buy it again once that purchase is through.";
 
 struct GrantedJournal {
     std::vector<std::string> Ids;
@@ -201,6 +203,15 @@ void Purchaser::OnPurchaseFailed(const std::string& storeId, const std::string& 
         Log::Info(fmt::format("Purchase pending before: '{}'", storeId));
         mRestoreDue = true;
         return CallBuyCallback(false, nullptr, "");
+    }
+    // Nothing of this one arrives: the product reads as on its way to the other device until a look at the store's list
+    // finds that purchase confirmed, and may be bought again then.
+    if (reason == Platform::AppStore::PendingElsewhere) {
+        Log::Info(fmt::format("Purchase pending on another device: '{}'", storeId));
+        Settle(std::span(&storeId, 1));
+        if (std::ranges::find(mElsewhere, storeId) == mElsewhere.end()) mElsewhere.push_back(storeId);
+        mRestoreDue = true;
+        return CallBuyCallback(false, nullptr, BeingBoughtElsewhere);
     }
     Settle(std::span(&storeId, 1));
     BuyFailed("Purchase failed: " + reason,

@@ -117,7 +117,8 @@ private:
     int mGrants = 0;
     // Store ids, kept on the disk from before the store is asked until the outcome is known.
     std::vector<std::string> mAwaited;
-    // Products paid for on another device of the account and on their way there, as the last look at the list found.
+    // Products paid for on another device of the account and on their way there, as the last look at the list found, or
+    // a refused purchase told.
     std::vector<std::string> mElsewhere;
     // A look at the store's list in this run, since the game was last in another account or game, left nothing in
     // doubt, and no pack of this device's in it ungranted. A look under way when that changed tells nothing of it.
