@@ -18,6 +18,7 @@
 #include "hud/GlobalUIManager.h"
 #include "hud/InGameUI.h"
 #include "hud/LoadingScreen.h"
+#include "hud/dialogs/ErrorPopup.h"
 #include "hud/menu/BottomMenuUI.h"
 #include "online/ads/adController.h"
 #include "online/backend/PlayfabManager.h"
@@ -108,6 +109,10 @@ void CoreGameController::StartCoreGame() {
     OnCoreGameAfterLoadInit.Raise();
     OnCoreGameAfterLoadLateInit.Raise();
     ShowOwedSkipResult();
+    if (SaveLoadManager::Instance->IsFromNewerBuild() && ErrorPopup::Instance)
+        ErrorPopup::Instance->Open("A Newer Save",
+                                   "This game was saved by a newer version of Plomwick. It plays on "
+                                   "here, and what only the newer version knows of it is kept.");
 
     if (!IsFakeSession()) StartRoutine(WaveStartRoutine());
     AudioManager::Instance->PlayBackgroundMusic(BackgroundMusicType::InGame);

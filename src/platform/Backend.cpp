@@ -11,6 +11,7 @@ std::string BackendError::CodeName() const {
         case ServiceUnavailable: return "ServiceUnavailable";
         case PurchasePending: return "PurchasePending";
         case IdentityTaken: return "IdentityTaken";
+        case WrittenSince: return "WrittenSince";
         default: return std::to_string(Code);
     }
 }

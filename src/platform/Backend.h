@@ -12,7 +12,7 @@ namespace Platform {
 struct BackendError {
     static constexpr int InvalidParams = 1000, AccountNotFound = 1001, NotAuthenticated = 1074,
                          InvalidSessionTicket = 1100, ServiceUnavailable = 1123, PurchasePending = 1300,
-                         IdentityTaken = 1301;
+                         IdentityTaken = 1301, WrittenSince = 1302;
 
     // The code's name, or its number if it has none.
     std::string CodeName() const;
@@ -43,12 +43,15 @@ struct CreditedPurchase {
 // Amounts by currency code.
 using Balances = std::map<std::string, int>;
 using UserData = std::map<std::string, std::string>;
+// How often each value has been written, by key.
+using Versions = std::map<std::string, std::int64_t>;
 
-// The account's stored data, and for each value the seconds since it was written, by the backend's clock. An older
-// backend gives none; a value that an older one wrote has none, or reads as older than it is.
+// The account's stored data, and for each value the seconds since it was written, by the backend's clock, and its
+// version. An older backend gives neither; a value that an older one wrote has no time, or reads as older than it is.
 struct StoredUserData {
     UserData Values;
     std::map<std::string, std::int64_t> SecondsSinceWritten = {};
+    Versions VersionOf = {};
 };
 
 struct CatalogItem {
@@ -93,7 +96,11 @@ public:
     // Unless `force`, an identity that another account holds stays there, and the link is refused with IdentityTaken.
     virtual void LinkSocial(const std::string& token, bool force, Done done, Failed failed) = 0;
 
-    virtual void WriteUserData(const UserData& data, Done done, Failed failed) = 0;
+    // A value whose key `basedOn` names is written only over that version of it; if another device has written one
+    // since, the write is refused with WrittenSince. `written` gets the values' new versions; none from an older
+    // backend, which writes over whatever is there.
+    virtual void WriteUserData(const UserData& data, const Versions& basedOn, Reply<Versions> written,
+                               Failed failed) = 0;
     virtual void ReadUserData(Reply<StoredUserData> reply, Failed failed) = 0;
 
     // A change, or a purchase, is applied once however often its id is sent. A balance may go below zero. A change
@@ -108,6 +115,8 @@ public:
                                 Done done, Failed failed) = 0;
     virtual void GetPendingPurchases(Reply<std::vector<CreditedPurchase>> reply, Failed failed) = 0;
     virtual void ConfirmPurchase(const std::string& purchaseId, Done done, Failed failed) = 0;
+    // The confirmed purchases of packs, each sold once, that the account owns, whichever device paid for them.
+    virtual void GetOwnedPacks(Reply<std::vector<CreditedPurchase>> reply, Failed failed) = 0;
     virtual void GetBalances(Reply<Balances> reply, Failed failed) = 0;
 
     virtual void GetCatalog(const std::string& version, Reply<std::vector<CatalogItem>> reply, Failed failed) = 0;

@@ -27,7 +27,11 @@ TEST_F(Formulas, KeyPathsReadTextsAndGiveZeroForWhatIsMissing) {
         EXPECT_EQ(Balance().getIntMeta(path), whole) << path;
         EXPECT_EQ(Balance().getDoubleMeta(path), real) << path;
         EXPECT_EQ(Balance().getBoolMeta(path), truth) << path;
+        // The game reads only keys that a document is checked for.
+        EXPECT_TRUE(Logged(fmt::format("The balance key {} {}", path, BalanceDocument::UncheckedRead))) << path;
     }
+    std::erase_if(
+        mLog, [](const std::string& line) { return line.find(BalanceDocument::UncheckedRead) != std::string::npos; });
 }
 
 TEST_F(Formulas, TowerPricesGrowByLevelAndSteepenFromLevel700) {

@@ -1,9 +1,12 @@
+#include <sys/wait.h>
+
 #include "battle/CoreGameController.h"
 #include "battle/StageController.h"
 #include "data/balance/metaManager.h"
 #include "hud/menu/BottomMenuUI.h"
 #include "support/GameTest.h"
 #include "support/Mutate.h"
+#include "support/TempFolder.h"
 
 namespace VarnikTowerDefence {
 namespace {
@@ -45,6 +48,27 @@ protected:
     Engine::Random mDice = FuzzDice();
 };
 
+struct ProgramRun {
+    int Status = -1;
+    std::string Errors;
+};
+
+// The simulator beside this test, run from a folder of its own whose shipped balance document is `document`.
+ProgramRun Simulate(const std::string& document) {
+    namespace fs = std::filesystem;
+    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+    const TempFolder folder;
+    fs::copy_file(programs / "plomwick-simulator", folder.Path / "plomwick-simulator");
+    fs::create_directories(folder.Path / "data/MetaData");
+    for (const auto& entry : fs::directory_iterator(programs / "data"))
+        if (entry.path().filename() != "MetaData")
+            fs::create_symlink(entry.path(), folder.Path / "data" / entry.path().filename());
+    EXPECT_TRUE(Platform::Files::WritePrivate(folder.Path / "data/MetaData/meta.json", document));
+    const int status = std::system(
+        fmt::format("cd '{}' && ./plomwick-simulator </dev/null >/dev/null 2>errors", folder.Path.string()).c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Platform::Files::Read(folder.Path / "errors").value_or("")};
+}
+
 }  // namespace
 
 TEST_F(DamagedDocuments, TheSave) {
@@ -68,6 +92,19 @@ TEST_F(DamagedDocuments, TheBalanceDocument) {
         ASSERT_NO_FATAL_FAILURE(StartOn(metaManager::CacheKey, Damaged(metaManager::CacheKey)));
 }
 
+// The player is told, and what this build doesn't read is written back.
+TEST_F(DamagedDocuments, ASaveOfANewerBuildPlaysOnAndKeepsWhatOnlyThatBuildReads) {
+    Json save = *Json::Parse(mSound.at(SaveLoadManager::SaveVersion));
+    save.Set("SaveVersionId", 2).Set("Skins", Json::Array().Push("gold"));
+    StartOn(SaveLoadManager::SaveVersion, save.Dump());
+    EXPECT_TRUE(Shows("saved by a newer version"));
+    Scene::Quit();
+    const Json written = *Json::Parse(mPlatform.Stored.Flushed.at(SaveLoadManager::SaveVersion));
+    EXPECT_EQ(written["SaveVersionId"].AsInt(), 2);
+    EXPECT_EQ(written["Skins"].Dump(), R"(["gold"])");
+    EXPECT_EQ(written["StageDat"]["StageIndex"].AsInt(), 22);
+}
+
 // The village opens at stage 10, the store, cards and items at 3, 4 and 8, and a stage has 5 waves.
 TEST_F(DamagedDocuments, ARoadThatEndsBeforeWhatTheGameNeedsIsRefusedAndTheGamePlaysOn) {
     const struct {
@@ -86,6 +123,46 @@ TEST_F(DamagedDocuments, ARoadThatEndsBeforeWhatTheGameNeedsIsRefusedAndTheGameP
         const int stage = StageController::Instance->StageIndex();
         EXPECT_TRUE(lastStage == 10 ? stage == 10 : stage >= 22) << maxLevel << ": stage " << stage;
         EXPECT_GT(StageController::Instance->TotalLevel(), 0);
+    }
+}
+
+// A served document is the operator's, and reaches every new player: whatever it lacks or holds out of range, the game
+// keeps the copy that it ships with, and the simulator stops with the same line.
+TEST_F(DamagedDocuments, AKeyThatIsMissingOfAnotherTypeOrOutOfRangeIsRefusedByTheGameAndTheSimulator) {
+    const struct {
+        const char *Group, *Key, *Value, *Fault;
+    } cases[] = {{"store:chest:wood", "price", "-50", "store:chest:wood:price is -50, below 0"},
+                 {"store:copper:copperTier2", "price", "-180", "store:copper:copperTier2:price is -180, below 0"},
+                 {"global", "prestigeOrbBase", nullptr, "global:prestigeOrbBase is missing"},
+                 {"global", "prestigeOrbBase", R"("NaN")", R"(global:prestigeOrbBase is "NaN", no number)"},
+                 {"global", "startGold", "1e308", "global:startGold is 1e308, above 1e+100"}};
+    const Json shipped = *Json::Parse(mSound.at(metaManager::CacheKey));
+    for (const auto& [group, key, value, fault] : cases) {
+        Json document = shipped;
+        Json* node = &document;
+        for (std::string_view path = group; node && !path.empty();) {
+            const std::size_t colon = std::min(path.find(':'), path.size());
+            node = node->Find(path.substr(0, colon));
+            path.remove_prefix(std::min(colon + 1, path.size()));
+        }
+        ASSERT_TRUE(node) << group;
+        Json changed = Json::Object();
+        for (std::size_t i = 0; i < node->Size(); ++i)
+            if (node->Keys()[i] != key) changed.Set(node->Keys()[i], node->Items()[i]);
+        if (value) changed.Set(key, *Json::Parse(value));
+        *node = changed;
+
+        mLog.clear();
+        StartOn(metaManager::CacheKey, document.Dump());
+        EXPECT_TRUE(Logged(fault)) << fault;
+        const metaManager& balance = *metaManager::current;
+        EXPECT_EQ(balance.getStoreChestGemPrice(ChestType::Wood), 50) << fault;
+        EXPECT_EQ(balance.getStoreCopperPrice(IngotShopType::CopperTier2), 180) << fault;
+        EXPECT_GT(balance.calculatePrestigeAmount(StageController::Instance->TotalLevel()), 0) << fault;
+
+        const auto [status, errors] = Simulate(document.Dump());
+        EXPECT_NE(status, 0) << fault;
+        EXPECT_NE(errors.find(fault), std::string::npos) << fault << " / " << errors;
     }
 }
 

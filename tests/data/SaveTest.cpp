@@ -96,6 +96,78 @@ TEST_F(Saving, EachDocumentFailsOnItsOwn) {
     EXPECT_EQ(Statistics().SessionCount, 0);
 }
 
+// A damaged document is kept aside, beside any kept before, and the game starts anew as after a damaged file: the
+// account's copy that this installation uploaded is another game now, to be offered.
+TEST_F(Saving, ADamagedDocumentIsKeptAsideAndTheUploadedCopyIsOfferedAgain) {
+    const std::string mark = SaveLoadManager::InstallationMarkKey;
+    const auto copy = [] { return SaveFormat::WriteCloudCopy(SaveFormat::ReadMain(FullSave).value(), "mark"); };
+    for (const std::string& damaged : {std::string("{\"SaveVersion\":\"Sa"), std::string(300, '\xff')}) {
+        Store(damaged, FullDeviceSave);
+        mPlatform.Stored.Set(mark, "mark");
+        mLog.clear();
+        StartRules();
+        EXPECT_TRUE(Logged("ERROR: Can't de-serialize json str, " + damaged));
+        EXPECT_TRUE(Saved().LoadCloudSave);
+        EXPECT_FALSE(Saves().IsOwnCloudCopy(copy()));
+        Saves().TrySave();
+        EXPECT_FALSE(Flushed(mark));
+        EXPECT_TRUE(SaveFormat::ReadMain(mPlatform.Stored.Flushed["Save_v1.2"]));
+        Crash();
+    }
+    EXPECT_EQ(mPlatform.Stored.Flushed["Save_v1.2.damaged-1"], "{\"SaveVersion\":\"Sa");
+    EXPECT_EQ(mPlatform.Stored.Flushed["Save_v1.2.damaged-2"], std::string(300, '\xff'));
+
+    Store(FullSave, "[");
+    mPlatform.Stored.Set(mark, "mark");
+    StartRules();
+    Saves().TrySave();
+    EXPECT_EQ(mPlatform.Stored.Flushed["OfflineSave_1.0.damaged-1"], "[");
+    EXPECT_TRUE(Saves().IsOwnCloudCopy(copy()));
+}
+
+// A newer build's save plays on here, and each write keeps what this build doesn't read: members of records, and of
+// the records of lists by their key. So does its cloud copy.
+TEST_F(Saving, WhatANewerBuildWroteIsKeptThroughEveryWrite) {
+    std::string newer = FullSave;
+    for (const auto& [was, is] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
+             {R"("SaveVersionId":1)", R"("SaveVersionId":2)"},
+             {R"("Gem":2147483647})", R"("Gem":2147483647,"Ruby":5})"},
+             {R"("Level":40})", R"("Level":40,"Skin":{"Hue":3}})"},
+             {R"("Amount":9})", R"("Amount":9,"Stars":[2]})"},
+             {R"("WrittenEpochTime":12})", R"("WrittenEpochTime":12,"Pets":[{"Id":1}]})"}})
+        newer.replace(newer.find(was), was.size(), is);
+    // What of it is this build's, and what is the newer one's.
+    const auto kept = [](std::string_view text) {
+        const Json save = Json::Parse(text).value();
+        const Json &tower = save["Towers"].Items()[0], &card = save["Cards"].Items()[0];
+        return fmt::format("{} {} {} {} {} {} {}", save["SaveVersionId"].Dump(), save["CurData"]["Ruby"].Dump(),
+                           tower["Level"].Dump(), tower["Skin"].Dump(), card["Stars"].Dump(), save["Pets"].Dump(),
+                           save.Find("UploadedBy") ? "with a mark" : "");
+    };
+    Store(newer, FullDeviceSave);
+    StartRules();
+    EXPECT_TRUE(Saves().IsFromNewerBuild());
+    Saves().SetTowerLevel(6, 41);
+    Saves().TrySave();
+    EXPECT_EQ(kept(mPlatform.Stored.Flushed["Save_v1.2"]), R"(2 5 41 {"Hue":3} [2] [{"Id":1}] )");
+    Crash();
+    StartRules();
+    Saves().SetCurrentQuestIndex(4);
+    Saves().TrySave();
+    EXPECT_EQ(kept(mPlatform.Stored.Flushed["Save_v1.2"]), R"(2 5 41 {"Hue":3} [2] [{"Id":1}] )");
+    const std::string copy = SaveFormat::WriteCloudCopy(Saved(), "mark", {"a1"});
+    EXPECT_EQ(kept(copy), R"(2 5 41 {"Hue":3} [2] [{"Id":1}] with a mark)");
+    EXPECT_EQ(kept(SaveFormat::Write(SaveFormat::ReadMain(copy).value())), R"(2 5 41 {"Hue":3} [2] [{"Id":1}] )");
+
+    // A tower that goes takes its part along.
+    Saved().Towers = {{7, TowerType::arrow, 1}};
+    Saves().Save();
+    EXPECT_EQ(kept(mPlatform.Stored.Flushed["Save_v1.2"]), R"(2 5 1 null [2] [{"Id":1}] )");
+    Store(FullSave, FullDeviceSave);
+    StartRules();
+    EXPECT_FALSE(Saves().IsFromNewerBuild());
+}
+
 TEST_F(Saving, ImpossibleValuesAreRepairedWithALogLine) {
     StartRules();
     const struct {

@@ -125,11 +125,14 @@ TEST_F(Simulator, WeighingTheBuildingsLeavesTheRunAsItFoundIt) {
     EXPECT_EQ(levels(), built);
 }
 
+// So soon, too few prestiges have been made to weigh the balance: the run is no success.
 TEST_F(Simulator, TheRunEndsAtTheLastWave) {
     Game().maxLevel = 60;
     PlayToTheEnd();
     EXPECT_EQ(Game().maxLevelReached, 60);
     EXPECT_TRUE(Logged(" level: 60/60 "));
+    EXPECT_TRUE(Logged("metamaker made 0 prestiges, too few to weigh the balance"));
+    EXPECT_TRUE(Game().failed);
 }
 
 TEST_F(Simulator, TheEnemyTableHasARowForEachWaveButTheLast) {

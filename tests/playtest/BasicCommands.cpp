@@ -81,6 +81,18 @@ const Command Away("away", [](Driver& driver, const Words& words) {
 // restart [S], crash [S]. The game starts again at the next line that needs it.
 const Command Restart("restart", [](Driver& driver, const Words& words) { driver.Restart(words.Number(0, 0), false); });
 const Command Crash("crash", [](Driver& driver, const Words& words) { driver.Restart(words.Number(0, 0), true); });
+// saved [S]: waits until the game next writes its save to the disk, for at most S seconds (60 if not given). If none
+// has come, it prints `saved none`, for a program that reads the output.
+const Command Saved("saved", [](Driver& driver, const Words& words) {
+    const int before = FullDisk::SavesStored;
+    if (driver.WaitUntil([before] { return FullDisk::SavesStored != before; }, words.Number(0, 60))) return;
+    fmt::print("saved none\n");
+    std::fflush(stdout);
+});
+// reboot [S]: the machine shuts down, which closes the game as a quit, stays off for S seconds and starts again, with
+// another boot id and its clock since switching on from 0. The game starts again at the next line that needs it.
+const Command Reboot("reboot",
+                     [](Driver& driver, const Words& words) { driver.Restart(words.Number(0, 0), false, true); });
 
 // network on, network off, network lossy, network breaking: the backend carries requests out, and every answer is lost
 // until the game stops; or the next answer is lost, and then the network is off. network loses|drops|holds REQUEST...:

@@ -38,6 +38,7 @@ public:
         if (const auto fault = std::ranges::find(faults, operation, &Driver::LineFault::Operation);
             fault != faults.end()) {
             transfer->LosesAnswer = fault->LosesAnswer;
+            transfer->Dropped = fault->Drops;
             transfer->LeavesAt = mClock.Elapsed + fault->HoldSeconds;
             faults.erase(fault);
         }
@@ -49,6 +50,7 @@ private:
         Transfer(PatientHttp& line, Platform::HttpRequest request) : Line(line), Request(std::move(request)) {}
         bool Poll() override {
             if (!Real && Line.mClock.Elapsed < LeavesAt) return false;
+            if (Dropped) return true;
             if (!Real) Real = Line.CurlHttp::Send(Request);
             for (int milliseconds = 0; milliseconds < 16 && !Real->Poll(); ++milliseconds) usleep(1000);
             if (!Real->Poll()) return false;
@@ -70,13 +72,13 @@ private:
             fmt::print("wire {}\n", wire.Dump());
             std::fflush(stdout);
         }
-        std::string Error() const override { return LosesAnswer ? "Timeout was reached" : Real->Error(); }
-        int Status() const override { return Real->Status(); }
-        std::string Body() const override { return LosesAnswer ? "" : Real->Body(); }
+        std::string Error() const override { return LosesAnswer || Dropped ? "Timeout was reached" : Real->Error(); }
+        int Status() const override { return Dropped ? 0 : Real->Status(); }
+        std::string Body() const override { return LosesAnswer || Dropped ? "" : Real->Body(); }
 
         PatientHttp& Line;
         Platform::HttpRequest Request;
-        bool LosesAnswer = false, Printed = false;
+        bool LosesAnswer = false, Dropped = false, Printed = false;
         double LeavesAt = 0;
         std::unique_ptr<HttpTransfer> Real;
     };
@@ -149,6 +151,7 @@ Driver::Driver(Options options)
     const Json state = Json::Parse(Platform::Files::Read(mOptions.Profile / StateFile).value_or("")).value_or(Json());
     mClock->Date = state["date"].AsLong().value_or(mClock->Date);
     mClock->Booted = static_cast<double>(state["boot"].AsLong().value_or(0)) / Platform::TicksPerSecond;
+    if (!state["bootId"].Text().empty()) mClock->Boot = state["bootId"].Text();
     Lead = state["lead"].AsLong().value_or(0);
     SetNetwork(state["network"].AsBool().value_or(true));
     Screen::SetHeadlessHeight(Platform::ScreenWidth * mOptions.Height / mOptions.Width);
@@ -168,6 +171,7 @@ void Driver::KeepState() const {
             .Set("date", mClock->Date)
             .Set("boot",
                  static_cast<Platform::Ticks>(std::llround(mClock->SecondsSinceBoot() * Platform::TicksPerSecond)))
+            .Set("bootId", mClock->Boot)
             .Set("lead", Lead)
             .Set("network", online)
             .Dump());
@@ -191,9 +195,13 @@ void Driver::Close() {
     KeepState();
 }
 
-void Driver::Restart(double secondsLater, bool crash) {
+void Driver::Restart(double secondsLater, bool crash, bool reboot) {
     if (!crash) Close();
     mClock->Advance(secondsLater);
+    if (reboot) {
+        mClock->Boot += "+";
+        mClock->Booted = -mClock->Elapsed;
+    }
     KeepState();
     std::vector<std::string> words = {"playtest",    mOptions.Script,
                                       "--profile",   mOptions.Profile,

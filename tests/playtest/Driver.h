@@ -40,8 +40,8 @@ public:
     bool IsStarted() const { return mGame.has_value(); }
     // Closes the game as a player would.
     void Close();
-    // Goes on with the script's next line in a new process.
-    [[noreturn]] void Restart(double secondsLater, bool crash);
+    // Goes on with the script's next line in a new process; with `reboot`, on another switching-on of the machine.
+    [[noreturn]] void Restart(double secondsLater, bool crash, bool reboot = false);
 
     void Step();
     void Wait(double seconds);
@@ -74,12 +74,14 @@ public:
     int Draw();
     void Shot(const std::filesystem::path& file);
 
-    // What the line to a backend server does to the next request of an operation, once: it loses the answer, or
-    // holds the request back for a while before it leaves. Faults last until the process ends.
+    // What the line to a backend server does to the next request of an operation, once: it loses the answer, holds
+    // the request back for a while before it leaves, or drops it, so that it times out without reaching the server.
+    // Faults last until the process ends.
     struct LineFault {
         std::string Operation;
         bool LosesAnswer = false;
         double HoldSeconds = 0;
+        bool Drops = false;
     };
     static inline std::vector<LineFault> LineFaults;
     // Each answer from a backend server, or its loss, is printed for a program that reads the output.

@@ -100,9 +100,10 @@ public:
         mReal->LinkSocial(token, force, Losing("LinkSocial", std::move(done), failed), failed);
     }
 
-    void WriteUserData(const Platform::UserData& data, Done done, Failed failed) override {
+    void WriteUserData(const Platform::UserData& data, const Platform::Versions& basedOn,
+                       Reply<Platform::Versions> written, Failed failed) override {
         if (Dropping("WriteUserData", failed)) return;
-        mReal->WriteUserData(data, Losing("WriteUserData", std::move(done), failed), failed);
+        mReal->WriteUserData(data, basedOn, Losing("WriteUserData", std::move(written), failed), failed);
     }
     void ReadUserData(Reply<Platform::StoredUserData> reply, Failed failed) override {
         if (Dropping("ReadUserData", failed)) return;
@@ -131,6 +132,10 @@ public:
     void ConfirmPurchase(const std::string& id, Done done, Failed failed) override {
         if (Dropping("ConfirmPurchase", failed)) return;
         mReal->ConfirmPurchase(id, Losing("ConfirmPurchase", std::move(done), failed), failed);
+    }
+    void GetOwnedPacks(Reply<std::vector<Platform::CreditedPurchase>> reply, Failed failed) override {
+        if (Dropping("GetOwnedPacks", failed)) return;
+        mReal->GetOwnedPacks(Losing("GetOwnedPacks", std::move(reply), failed), failed);
     }
     void GetBalances(Reply<Platform::Balances> reply, Failed failed) override {
         if (Dropping("GetBalances", failed)) return;

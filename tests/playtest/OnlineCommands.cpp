@@ -46,16 +46,16 @@ const Command Pending("pending", [](Driver& driver, const Words& words) {
     ExpectNumber("pending purchases", static_cast<double>(answer->value_or(0)), words.Number(0));
 });
 
-// line loses OPERATION [S], line holds OPERATION S: the next request of that operation to a backend server waits S
-// seconds before it leaves, and then loses its answer or is answered; a late loss is as a timeout. Requests behind it
-// wait too.
+// line loses OPERATION [S], line holds OPERATION S, line drops OPERATION [S]: the next request of that operation to a
+// backend server waits S seconds before it leaves, and then loses its answer, is answered, or times out without having
+// reached the server; a late loss is as a timeout. Requests behind it wait too.
 const Command Line(
     "line",
     [](Driver&, const Words& words) {
         const std::string& fault = words.Raw(0);
-        if (fault != "loses" && fault != "holds") throw Failure("loses or holds");
-        Driver::LineFaults.push_back(
-            {words.Raw(1), fault == "loses", fault == "holds" ? words.Number(2) : words.Number(2, 0)});
+        if (fault != "loses" && fault != "holds" && fault != "drops") throw Failure("loses, holds or drops");
+        Driver::LineFaults.push_back({words.Raw(1), fault == "loses",
+                                      fault == "holds" ? words.Number(2) : words.Number(2, 0), fault == "drops"});
     },
     Command::Needs::Nothing);
 

@@ -51,5 +51,18 @@ const Command Save("save", [](Driver& driver, const Words& words) {
     driver.Restart(0, false);
 });
 
+// damage save: closes the game, replaces its save with bytes that aren't one, and starts it again.
+const Command Damage("damage", [](Driver& driver, const Words& words) {
+    if (words.Raw(0) != "save") throw Failure("damage what? (save)");
+    driver.Wait(StartUpSeconds);
+    driver.Close();
+    {
+        Platform::SqlitePreferences preferences(driver.Given().Profile / "preferences.db");
+        preferences.Set(SaveKey, "{\"SaveVersion\":\"Save_v1.2\",\x01\x02garbage");
+        if (!preferences.Flush()) throw Failure("can't store the save");
+    }
+    driver.Restart(0, false);
+});
+
 }  // namespace
 }  // namespace Playtest

@@ -2,9 +2,11 @@
 // each, that such a program reads.
 #include "data/CurrencyManager.h"
 #include "data/balance/metaManager.h"
+#include "data/save/OfflineSaveData.h"
 #include "data/save/SaveLoadManager.h"
 #include "data/time/TimeManager.h"
 #include "engine/data/EnumNames.h"
+#include "hud/InGameUI.h"
 #include "online/backend/TransactionManager.h"
 #include "online/purchases/Purchaser.h"
 #include "platform/Backend.h"
@@ -12,6 +14,7 @@
 #include "platform/Registry.h"
 #include "playtest/Command.h"
 #include "progression/items/ItemManager.h"
+#include "screens/rewards/OfflineGoldPopup.h"
 
 namespace Playtest {
 namespace {
@@ -22,8 +25,10 @@ using Engine::Json;
 // facts: prints `facts {...}`: the wallet and its queued changes, the changes of gems and copper that the profile keeps
 // as unanswered (as stored, with their ids), the backend's ticket in use, the copies and items held, the purchases that
 // the save holds granted, the stage, the cloud flag, whether the device counts itself linked to the social identity,
-// each timer's seconds left beside its period, the true date and the wall clock's lead, in seconds, and whether
-// "Welcome back!" and the cloud copy's question are shown, as one JSON object.
+// each timer's seconds left beside its period (a timed item's too), each boost's seconds left, the minutes of the gold
+// boost and of the timed items that the device keeps for the next absence, the gold that "Welcome back!" owes, the
+// true date and the wall clock's lead, in seconds, and whether "Welcome back!" and the cloud copy's question are
+// shown, as one JSON object.
 const Command Facts("facts", [](Driver& driver, const Words&) {
     using Platform::TicksPerSecond;
     const SaveData& save = *SaveLoadManager::Instance->SaveData();
@@ -45,6 +50,10 @@ const Command Facts("facts", [](Driver& driver, const Words&) {
                   metaManager::current->getItemTimeDuration(item->BaseItem->ItemT));
     timer("GemVideo", TimeManager::CalculateRemainingSeconds(save.RewardedGemVideo.WatchVideoEpochTime),
           metaManager::current->getEarnGemWatchResetMinutes() * 60);
+    const BoostData& boosts = save.BoostDat;
+    const OfflineTimeData& recorded = SaveLoadManager::Instance->OfflineSaveData()->OfflineTime;
+    const OwedRewardData* welcome =
+        SaveLoadManager::Instance->OwedReward(InGameUI::Instance->OfflinePopup->Object().Name);
     const Json unanswered = Json::Parse(Platform::Get<Platform::Preferences>().Get(TransactionManager::JournalKey))
                                 .value_or(Json::Object());
     const Json facts = Json::Object()
@@ -60,6 +69,15 @@ const Command Facts("facts", [](Driver& driver, const Words&) {
                            .Set("cloudFlag", save.LoadCloudSave)
                            .Set("linked", SaveLoadManager::Instance->OfflineSaveData()->IsFacebookLinked)
                            .Set("timers", timers)
+                           .Set("boosts", Json::Object()
+                                              .Set("gold", boosts.DoubleGoldTime)
+                                              .Set("damage", boosts.DoubleDamageTime)
+                                              .Set("speed", boosts.DoubleAttackSpeedTime))
+                           .Set("recorded", Json::Object()
+                                                .Set("gold", recorded.GoldBoostMinutes)
+                                                .Set("attack", recorded.DoubleAttackMinutes)
+                                                .Set("fastForward", recorded.FastForwardMinutes))
+                           .Set("welcomeGold", welcome ? welcome->Amount : 0.0)
                            .Set("now", static_cast<double>(driver.WallClock() - driver.Lead) / TicksPerSecond)
                            .Set("lead", static_cast<double>(driver.Lead) / TicksPerSecond)
                            .Set("welcome", Driver::Sees("Welcome back!"))

@@ -19,6 +19,7 @@ protected:
             "goldBag": {"factor": 40}, "periodicDamage": {"factor": 3, "duration": 600},
             "periodicGold": {"factor": 5, "duration": 86400}, "attackSpeedTier1": {"duration": 2},
             "fastForwardTier1": {"factor": 2, "duration": 3}, "fastForwardTier3": {"duration": 5}})");
+        CompleteDocument();
         mPlatform.Stored.Set(metaManager::CacheKey, mDocument.Dump());
         LoadScene(App::BuildMainScene);
         Wallet().SetGem(100);

@@ -16,6 +16,8 @@
 #include "progression/balloon/FlyingReward.h"
 #include "progression/balloon/FlyingRewardController.h"
 #include "progression/cards/CardManager.h"
+#include "progression/items/ActivePeriodicItemsManager.h"
+#include "progression/items/ItemManager.h"
 #include "screens/cards/CardUpgradeUI.h"
 #include "screens/cards/DetailedCardUI.h"
 #include "screens/items/GlobalItemUI.h"
@@ -135,6 +137,106 @@ TEST_F(Rewards, OnlyAnAbsenceOfOverThreeMinutesPaysAndTwoDaysAtMost) {
         EXPECT_NE(oneDay, twoDays) << closed;
         EXPECT_EQ(offerAfter(3 * Day, closed), twoDays) << closed;
         EXPECT_GT(StageController::Instance->TotalLevel(), 5) << closed;
+    }
+}
+
+// However the player leaves, an absence pays the same gold: the boosts are valued with the minutes that they had when
+// the player left, a timed item's bonus counts as it stands at the return, and a kill leaves at the last save. What
+// the absence takes off the boosts is stored with its gold, so that a kill soon after the return gives none of it back.
+TEST_F(Rewards, AnAbsencePaysTheSameWhetherTheGameWasQuitKilledOrMinimised) {
+    // A closed game's start-up takes a frame, and the valuation counts whole waves: neither absence ends on a wave's
+    // end.
+    constexpr double AnHour = 3607, ADay = Day + 7;
+    Restart([](SaveData& save) {
+        PlaceTower(save, 0, TowerType::arrow, 30);
+        GoToStage(save, 3);
+    });
+    SaveLoadManager::Instance->Save();
+    const auto stored = mPlatform.Stored.Flushed;
+    const Time::Ticks date = mPlatform.Time.Date;
+    const double boot = mPlatform.Time.SecondsSinceBoot();
+
+    const auto item = [](ItemType kind, int seconds) {
+        ItemManager& items = *ItemManager::Instance;
+        items.SetExpireTime(kind, seconds);
+        ActivePeriodicItemsManager::Instance->AddItemToList(
+            &*std::ranges::find(items.PeriodicItemList, kind, &BaseItem::Kind));
+        SaveLoadManager::Instance->RequestSave();
+    };
+    const auto goldBoost = [](int seconds) {
+        Hud().RewardedGoldParent->DurationSeconds = seconds;
+        Hud().RewardedGoldParent->OnBoostConfirmed();
+    };
+    // Minimised for a moment: a pause that writes the save.
+    const auto glance = [this] { Away(10); };
+    const std::tuple<const char*, std::function<void()>, double, int> stories[] = {
+        {"Gold Rush with 30 minutes left, an hour away", [&] { item(ItemType::PeriodicGold, 1800); }, AnHour, 0},
+        {"Gold Rush with 1.5 hours left, a day away", [&] { item(ItemType::PeriodicGold, 5400); }, ADay, 0},
+        {"a 2-hour gold boost, an hour away", [&] { goldBoost(7200); }, AnHour, 7200},
+        {"a gold boost, Fast Forward and Frenzy started since the last pause, a day away",
+         [&] {
+             glance();
+             goldBoost(7200);
+             item(ItemType::FastForwardTier1, 3600);
+             item(ItemType::AttackSpeedTier1, 1800);
+         },
+         ADay, 7200},
+        {"a gold boost run out in play after a glance away, a day away",
+         [&] {
+             goldBoost(200);
+             glance();
+             Pass(200);
+         },
+         ADay, 0},
+        {"Fast Forward and Frenzy run out in play after a glance away, a day away",
+         [&] {
+             item(ItemType::FastForwardTier1, 200);
+             item(ItemType::AttackSpeedTier1, 200);
+             glance();
+             Pass(200);
+         },
+         ADay, 0},
+    };
+    enum class Leaving { Quit, Kill, Minimise };
+    for (const auto& [story, before, away, boost] : stories) {
+        std::map<Leaving, double> gold;
+        for (const Leaving leaving : {Leaving::Quit, Leaving::Kill, Leaving::Minimise}) {
+            // Each way of leaving plays the same story from the same moment.
+            mPlatform.Stored.Flushed = stored;
+            mPlatform.Time.Date = date;
+            mPlatform.Time.Booted = boot - mPlatform.Time.Elapsed;
+            CrashAndRestart();
+            SharedRandom().Seed(1);
+            before();
+            // As a won wave writes it: a kill leaves here.
+            SaveLoadManager::Instance->Save();
+            if (leaving == Leaving::Quit) {
+                Scene::Quit();
+                mPlatform.Stored.Flush();
+            }
+            if (leaving == Leaving::Minimise) {
+                Away(away);
+            } else {
+                mPlatform.Time.Advance(away);
+                CrashAndRestart();
+            }
+            Pass(1.5);
+            const OwedRewardData* owed = SaveLoadManager::Instance->OwedReward(Offline().Object().Name);
+            gold[leaving] = owed ? owed->Amount : 0;
+            // Collected, and killed a few seconds later.
+            Tap(Offline().TakeButton);
+            Pass(5);
+            CrashAndRestart();
+            Pass(1);
+            EXPECT_NEAR(Saved().BoostDat.DoubleGoldTime, std::max(0.0, boost - away), 10)
+                << story
+                << (leaving == Leaving::Quit   ? ", quit"
+                    : leaving == Leaving::Kill ? ", killed"
+                                               : ", minimised");
+        }
+        EXPECT_GT(gold[Leaving::Quit], 0) << story;
+        EXPECT_NEAR(gold[Leaving::Kill], gold[Leaving::Quit], 1e-6 * gold[Leaving::Quit]) << story << ", killed";
+        EXPECT_NEAR(gold[Leaving::Minimise], gold[Leaving::Quit], 1e-6 * gold[Leaving::Quit]) << story << ", minimised";
     }
 }
 

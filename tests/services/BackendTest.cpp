@@ -124,13 +124,65 @@ TEST_F(Backend, AValueIsReadWithTheSecondsSinceItWasWritten) {
     EXPECT_EQ(Call("readUserData", ticket)["data"]["values"]["SaveGame"].Text(), "a");
 }
 
-TEST_F(Backend, AChangeOrAPurchaseCountsOnceAndABalanceMayGoNegative) {
+TEST_F(Backend, AChangeOrAPurchaseCountsOnce) {
     const std::string ticket = TicketOf("anna");
     for (int again = 0; again < 2; ++again) {
-        Call("subtractCurrency", ticket, R"({"changeId":"a","code":"KC","amount":30})");
         Call("creditPurchase", ticket, R"({"changeId":"b","itemId":"650_gem"})");
+        Call("subtractCurrency", ticket, R"({"changeId":"a","code":"GM","amount":30})");
     }
-    EXPECT_EQ(BalancesOf(ticket), R"({"GM":650,"KC":-30})");
+    EXPECT_EQ(BalancesOf(ticket), R"({"GM":620,"KC":0})");
+}
+
+// A subtraction takes a balance down to 0 at most and answers what it couldn't take, to a resend too; an addition
+// that the balance can't hold is refused and leaves no trace, so that it counts once there is room.
+TEST_F(Backend, ABalanceStaysBetween0AndWhatAWalletCounts) {
+    constexpr int most = std::numeric_limits<int>::max();
+    struct Row {
+        const char* Operation;
+        std::string Body;
+        int Code;
+        std::optional<int> Shortfall;
+        const char* Balances;
+    };
+    const auto change = [](const char* id, const char* code, int amount) {
+        return fmt::format(R"({{"changeId":"{}","code":"{}","amount":{}}})", id, code, amount);
+    };
+    const Row rows[] = {
+        {"addCurrency", change("a", "KC", most), 0, {}, R"({"GM":0,"KC":2147483647})"},
+        {"addCurrency", change("b", "KC", most), 1000, {}, R"({"GM":0,"KC":2147483647})"},
+        {"addCurrency", change("c", "KC", 1), 1000, {}, R"({"GM":0,"KC":2147483647})"},
+        {"creditPurchase",
+         R"({"changeId":"d","itemId":"pack_1","keepPending":true})",
+         1000,
+         {},
+         R"({"GM":0,"KC":2147483647})"},
+        {"subtractCurrency", change("e", "KC", 1), 0, {}, R"({"GM":0,"KC":2147483646})"},
+        {"addCurrency", change("c", "KC", 1), 0, {}, R"({"GM":0,"KC":2147483647})"},
+        {"addCurrency", change("f", "GM", 675), 0, {}, R"({"GM":675,"KC":2147483647})"},
+        {"subtractCurrency", change("g", "GM", 560), 0, {}, R"({"GM":115,"KC":2147483647})"},
+        {"subtractCurrency", change("h", "GM", 170), 0, 55, R"({"GM":0,"KC":2147483647})"},
+        {"subtractCurrency", change("h", "GM", 170), 0, 55, R"({"GM":0,"KC":2147483647})"},
+        {"subtractCurrency", change("i", "GM", most), 0, most, R"({"GM":0,"KC":2147483647})"},
+        {"subtractCurrency", change("j", "KC", most), 0, {}, R"({"GM":0,"KC":0})"},
+        {"subtractCurrency", change("k", "KC", most), 0, most, R"({"GM":0,"KC":0})"},
+    };
+    const std::string ticket = TicketOf("anna");
+    for (const Row& row : rows) {
+        const Json answer = Call(row.Operation, ticket, row.Body);
+        EXPECT_EQ(CodeOf(answer), row.Code) << row.Body;
+        EXPECT_EQ(answer["data"]["shortfall"].AsInt(), row.Shortfall) << row.Body;
+        EXPECT_EQ(BalancesOf(ticket), row.Balances) << row.Body;
+    }
+    EXPECT_EQ(Call("pendingPurchases", ticket)["data"]["purchases"].Size(), 0U);
+}
+
+// A balance that an older server let go below 0 is made up for once, as a game that read it would have.
+TEST_F(Backend, ABalanceThatAnOlderServerLeftBelow0Reads0) {
+    const std::string ticket = TicketOf("anna");
+    mStore.reset();
+    Platform::Database(mFolder.Path / "backend.db").Run("INSERT INTO balances SELECT id, 'GM', -55 FROM players");
+    mStore.emplace(mFolder.Path / "backend.db", [this] { return mNow; });
+    EXPECT_EQ(BalancesOf(ticket), R"({"GM":0,"KC":0})");
 }
 
 // A game resends an unanswered change when it next starts, however many it has made since; a late copy of a purchase
@@ -197,6 +249,77 @@ TEST_F(Backend, AWallClockSetWrongShortensNeitherATicketNorAChangeIdsLife) {
     add("later");
     add("early");
     EXPECT_EQ(BalancesOf(ticket), R"({"GM":1003,"KC":0})");
+}
+
+// A restart with the wall clock wrong, on a machine whose running clock began again, moves the store's time on by
+// nothing: a change resent afterwards counts once, an earlier ticket still serves, and so they stay once the clock is
+// put right.
+TEST_F(Backend, ARestartWithTheWallClockWrongForgetsNoChangeAndEndsNoTicket) {
+    for (const std::int64_t wrong : {200 * 86'400, -200 * 86'400}) {
+        mStore.reset();
+        std::filesystem::remove(mFolder.Path / "backend.db");
+        std::int64_t running = 5'000;
+        const auto start = [&] {
+            mStore.emplace(
+                mFolder.Path / "backend.db", [this] { return mNow; }, [&] { return running; });
+        };
+        start();
+        const std::string ticket = TicketOf("anna");
+        const auto add = [&](int id) {
+            Call("addCurrency", ticket, fmt::format(R"({{"changeId":"{}","code":"KC","amount":1}})", id));
+        };
+        for (int id = 0; id < 1005; ++id) add(id);
+        running += 3600;
+        mNow += 3600;
+        for (const std::int64_t clock : {wrong, -wrong}) {
+            mNow += clock;
+            running = 0;
+            start();
+            for (int id = 0; id < 6; ++id) add(id);
+            EXPECT_EQ(BalancesOf(ticket), R"({"GM":0,"KC":1005})") << wrong;
+        }
+        add(2000);
+        add(2001);
+        EXPECT_EQ(BalancesOf(ticket), R"({"GM":0,"KC":1007})") << wrong;
+    }
+}
+
+// A write names the version of the value that it was made from, and is refused if another came since; one that names
+// none, as an older game's, writes over whatever is there. A value that an older server wrote is version 0.
+TEST_F(Backend, AWriteMadeFromAnOlderValueIsRefused) {
+    const std::string ticket = TicketOf("anna");
+    const auto write = [&](const std::string& value, const std::string& basedOn) {
+        return Call("writeUserData", ticket, R"({"values":{"SaveGame":")" + value + "\"}" + basedOn + "}");
+    };
+    const auto read = [&] { return Call("readUserData", ticket)["data"]; };
+    EXPECT_EQ(write("a", R"(,"basedOn":{"SaveGame":0})")["data"].Dump(), R"({"versions":{"SaveGame":1}})");
+    EXPECT_EQ(write("b", R"(,"basedOn":{"SaveGame":1})")["data"].Dump(), R"({"versions":{"SaveGame":2}})");
+    EXPECT_EQ(write("c", R"(,"basedOn":{"SaveGame":1})")["error"]["name"].Text(), "WrittenSince");
+    EXPECT_EQ(read()["values"]["SaveGame"].Text(), "b");
+    EXPECT_EQ(write("d", "")["data"].Dump(), R"({"versions":{"SaveGame":3}})");
+    EXPECT_EQ(read()["versions"].Dump(), R"({"SaveGame":3})");
+
+    mStore.reset();
+    Platform::Database(mFolder.Path / "backend.db").Run("DROP TABLE user_data_versions");
+    mStore.emplace(mFolder.Path / "backend.db", [this] { return mNow; });
+    EXPECT_EQ(read()["versions"].Dump(), R"({"SaveGame":0})");
+    EXPECT_EQ(CodeOf(write("e", R"(,"basedOn":{"SaveGame":3})")), 1302);
+    EXPECT_EQ(CodeOf(write("e", R"(,"basedOn":{"SaveGame":0})")), 0);
+}
+
+// The packs that an account owns stay known long after their purchases are forgotten; other products aren't listed.
+TEST_F(Backend, AConfirmedPackStaysOwnedByItsAccount) {
+    const std::string ticket = TicketOf("anna");
+    const auto buy = [&](const std::string& id, const char* item) {
+        Call("creditPurchase", ticket,
+             fmt::format(R"({{"changeId":"{}","itemId":"{}","keepPending":true}})", id, item));
+        Call("confirmPurchase", ticket, fmt::format(R"({{"changeId":"{}"}})", id));
+    };
+    Call("creditPurchase", ticket, R"({"changeId":"unconfirmed","itemId":"pack_2","keepPending":true})");
+    buy("pack", "pack_1");
+    for (int index = 0; index < 1001; ++index) buy(std::to_string(index), "100gem");
+    EXPECT_EQ(Call("ownedPacks", ticket)["data"].Dump(), R"({"purchases":[{"id":"pack","itemId":"pack_1"}]})");
+    EXPECT_EQ(Call("ownedPacks", TicketOf("bert"))["data"].Dump(), R"({"purchases":[]})");
 }
 
 // A database from before purchases were kept takes them, and an older game's purchases aren't kept for it.

@@ -3,6 +3,7 @@
 #include "battle/StageController.h"
 #include "battle/waves/waveGenerator.h"
 #include "data/CurrencyManager.h"
+#include "data/balance/BalanceKeys.h"
 #include "data/balance/GlobalMetaController.h"
 #include "data/time/OfflineManager.h"
 #include "data/time/TimeManager.h"
@@ -54,9 +55,32 @@ constexpr const char* SmallDocument = R"({
 "priceCalculation": {"copper": {"divider": 10, "timePriceMultiplier": 2}}
 })";
 
+// What a key that the small document leaves out holds: the least that the game takes, which for most keys is the 0
+// that a missing key reads as, and otherwise 1, false or nothing.
+std::string LeastValueOf(const BalanceKey& key) {
+    using enum BalanceKey::Reading;
+    const auto& [least, most, aboveLeast, belowMost] = key.Fits;
+    switch (key.As) {
+        case Flag: return "false";
+        case Text: return R"("")";
+        case Entries: return "[]";
+        default: return fmt::format("{}", !std::isfinite(least) || aboveLeast ? 1 : least);
+    }
+}
+
 }  // namespace
 
-RulesTest::RulesTest() : mDocument(*Json::Parse(SmallDocument)) {}
+RulesTest::RulesTest() : mDocument(*Json::Parse(SmallDocument)) {
+    CompleteDocument();
+}
+
+void RulesTest::CompleteDocument() {
+    std::vector<std::pair<std::string, std::string>> missing;
+    BalanceKey::Expand(mDocument, [&](const std::string& path, const BalanceKey& key, const Json* node) {
+        if (!node && !key.Optional) missing.emplace_back(path, LeastValueOf(key));
+    });
+    for (const auto& [path, value] : missing) Tune(path, value);
+}
 
 void RulesTest::Tune(std::string_view path, std::string_view json) {
     Json* node = &mDocument;
@@ -73,12 +97,13 @@ void RulesTest::UseShippedDocument() {
 }
 
 void RulesTest::StartRules(std::function<void()> more) {
+    CompleteDocument();
     mPlatform.Stored.Set(metaManager::CacheKey, mDocument.Dump());
     LoadScene([more] {
         AddRules();
         if (more) more();
     });
-    ASSERT_FALSE(Logged("unusable meta"));
+    ASSERT_FALSE(Logged("unusable meta")) << mLog.back();
     InitRules();
 }
 

@@ -1,5 +1,7 @@
 #include "support/SceneTest.h"
 
+#include "data/balance/BalanceDocument.h"
+
 #include "engine/scene/Input.h"
 #include "engine/ui/Interface.h"
 
@@ -14,6 +16,8 @@ SceneTest::SceneTest() : mPlatform(Platform::InstallHeadless()) {
 
 SceneTest::~SceneTest() {
     Scene::Shutdown();
+    for (const std::string& line : mLog)
+        EXPECT_EQ(line.find(VarnikTowerDefence::BalanceDocument::UncheckedRead), std::string::npos) << line;
     Log::SetSink({});
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "data/Game.h"
 #include "engine/data/Json.h"
@@ -9,7 +10,8 @@
 namespace VarnikTowerDefence {
 
 // The tree of tuning numbers, read by paths such as "tower:arrow:cost". Every path is indexed and converted once, so
-// a read is one hash lookup. What is missing reads as 0 or false.
+// a read is one hash lookup. What is missing reads as 0 or false. Only the keys of BalanceKey are read: any other
+// read is logged, with this text.
 class BalanceDocument {
 public:
     struct Value {
@@ -18,7 +20,10 @@ public:
         float Float = 0;
         int Int = 0;
         bool Bool = false;
+        // A key of BalanceKey, or a group of them.
+        bool Checked = false;
     };
+    static constexpr std::string_view UncheckedRead = "is read, but BalanceKey doesn't check it";
 
     BalanceDocument() : BalanceDocument(Json::Object()) {}
     explicit BalanceDocument(Json root);
@@ -38,7 +43,8 @@ public:
     // isn't even the first.
     int LastStage() const;
 
-    // What would make the game hang or divide by zero, or what the screen can't show; empty for a usable document.
+    // The first key of BalanceKey that is missing, of another type or out of its range, and then what would make the
+    // game hang or divide by zero, or what the screen can't show; empty for a usable document.
     std::string FindFault() const;
 
 private:
@@ -48,9 +54,14 @@ private:
     };
 
     void Index(const Json& node, const std::string& prefix);
+    void MarkChecked(const std::string& path);
+    const Value& Unchecked(std::string_view path) const;
 
     std::unique_ptr<const Json> mRoot;
     std::unordered_map<std::string, Value, PathHash, std::equal_to<>> mValues;
+    // The keys of BalanceKey for this document, whether it has them or not.
+    std::unordered_set<std::string, PathHash, std::equal_to<>> mListed;
+    mutable std::unordered_set<std::string, PathHash, std::equal_to<>> mReported;
     Value mMissing;
 };
 

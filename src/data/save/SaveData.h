@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/Game.h"
+#include "engine/data/Json.h"
 
 namespace VarnikTowerDefence {
 
@@ -175,6 +176,9 @@ struct SaveData {
     // The game's time when the document was last uploaded; none in an older one. A device that takes the copy over
     // counts its times from no earlier.
     int WrittenEpochTime = 0;
+    // Not a member of the stored form: what a newer build stored in it that this one doesn't read, which is written
+    // back with it (see SaveFormat). Null for a document of this build.
+    Engine::Json Beyond;
 };
 
 // The first record of a list whose key is the value, or none: FindRecord(save.Cards, &CardData::Id, id).

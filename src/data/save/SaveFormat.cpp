@@ -59,10 +59,69 @@ std::optional<Document> ReadAndRepair(std::string_view text) {
     return document;
 }
 
+// A record of a list stands for the same one in another list when their first members, the keys, are the same: the
+// first member of `keyed`'s records names the key.
+const Json* SameRecord(const Json& keyed, const Json& record) {
+    if (!record.IsObject()) return nullptr;
+    for (const Json& each : keyed.Items())
+        if (each.IsObject() && each.Size() > 0 && record.Find(each.Keys()[0]) &&
+            record[each.Keys()[0]].Dump() == each.Items()[0].Dump())
+            return &each;
+    return nullptr;
+}
+
+// What `stored` holds that `known`, the same document as this build writes it, lacks, in the same shape; null if
+// nothing. A record of a list that holds more keeps its key beside it.
+Json Beyond(const Json& stored, const Json& known) {
+    if (stored.IsObject() && known.IsObject()) {
+        Json beyond = Json::Object();
+        for (std::size_t index = 0; index < stored.Size(); ++index) {
+            const Json* mine = known.Find(stored.Keys()[index]);
+            Json part = mine ? Beyond(stored.Items()[index], *mine) : stored.Items()[index];
+            if (!part.IsNull()) beyond.Set(stored.Keys()[index], std::move(part));
+        }
+        return beyond.Size() > 0 ? beyond : Json();
+    }
+    if (!stored.IsArray() || !known.IsArray()) return {};
+    Json beyond = Json::Array();
+    for (const Json& record : stored.Items()) {
+        const Json* mine = SameRecord(known, record);
+        const Json part = mine ? Beyond(record, *mine) : Json();
+        if (part.IsNull()) continue;
+        Json entry = Json::Object().Set(mine->Keys()[0], mine->Items()[0]);
+        for (std::size_t index = 0; index < part.Size(); ++index) entry.Set(part.Keys()[index], part.Items()[index]);
+        beyond.Push(std::move(entry));
+    }
+    return beyond.Size() > 0 ? beyond : Json();
+}
+
+// `written` with what `beyond` holds put back: members after those of this build, records of lists by their key. A
+// record that this build has dropped since takes its part along.
+Json Restored(const Json& written, const Json& beyond) {
+    if (written.IsObject() && beyond.IsObject()) {
+        Json restored = Json::Object();
+        for (std::size_t index = 0; index < written.Size(); ++index) {
+            const Json* part = beyond.Find(written.Keys()[index]);
+            restored.Set(written.Keys()[index],
+                         part ? Restored(written.Items()[index], *part) : written.Items()[index]);
+        }
+        for (std::size_t index = 0; index < beyond.Size(); ++index)
+            if (!written.Find(beyond.Keys()[index])) restored.Set(beyond.Keys()[index], beyond.Items()[index]);
+        return restored;
+    }
+    if (!written.IsArray() || !beyond.IsArray()) return written;
+    Json restored = Json::Array();
+    for (const Json& record : written.Items()) {
+        const Json* part = SameRecord(beyond, record);
+        restored.Push(part ? Restored(record, *part) : record);
+    }
+    return restored;
+}
+
 }  // namespace
 
 std::string Write(const SaveData& save) {
-    return Record::Write(save);
+    return save.Beyond.IsNull() ? Record::Write(save) : Restored(Record::ToJson(save), save.Beyond).Dump();
 }
 
 std::string DeviceWriter::Write(OfflineSaveData& save) {
@@ -102,8 +161,17 @@ std::vector<std::string> GrantedPurchasesOf(std::string_view cloudCopy) {
     return ids;
 }
 
+// A newer build's document may hold more than this one reads, which is kept to be written back.
 std::optional<SaveData> ReadMain(std::string_view text) {
-    return ReadAndRepair<SaveData>(text);
+    std::optional<SaveData> save = ReadAndRepair<SaveData>(text);
+    if (!save) return save;
+    Json stored = *Json::Parse(text), known = Record::ToJson(*save);
+    // The cloud copy's own members are made again for each upload.
+    for (const char* member : {UploadedByMember, GrantedPurchasesMember}) known.Set(member, Json());
+    save->Beyond = Beyond(stored, known);
+    if (!save->Beyond.IsNull())
+        Log::Warning("The save holds what this build doesn't read, which is kept: " + save->Beyond.Dump());
+    return save;
 }
 
 std::optional<OfflineSaveData> ReadDevice(std::string_view text) {

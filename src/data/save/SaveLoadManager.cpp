@@ -7,6 +7,7 @@
 #include "data/time/GameClock.h"
 #include "data/time/OfflineManager.h"
 #include "data/time/TimeManager.h"
+#include "engine/data/Record.h"
 #include "online/backend/PlayfabManager.h"
 #include "online/purchases/Purchaser.h"
 #include "platform/Files.h"
@@ -18,12 +19,27 @@
 namespace VarnikTowerDefence {
 namespace {
 
+struct CloudCopyVersion {
+    std::string Player;
+    std::int64_t Version = 0;
+};
+BOOST_DESCRIBE_STRUCT(CloudCopyVersion, (), (Player, Version))
+
+// Nothing for an absent document. One that can't be read is kept aside under a key of its own, from the next write
+// on, as a damaged file is under a name of its own.
 template <class Reader>
-auto ReadStored(const char* key, Reader read) -> decltype(read("")) {
-    const std::string text = Platform::Get<Platform::Preferences>().Get(key);
+auto ReadStored(const char* key, Reader read, std::map<std::string, std::optional<std::string>>& aside)
+    -> decltype(read("")) {
+    const Platform::Preferences& store = Platform::Get<Platform::Preferences>();
+    const std::string text = store.Get(key);
     if (text.empty()) return std::nullopt;
     auto document = read(text);
-    if (!document) Log::Info("ERROR: Can't de-serialize json str, " + text);
+    if (document) return document;
+    std::string asideKey;
+    for (int number = 1; asideKey.empty() || (store.Has(asideKey) && store.Get(asideKey) != text); ++number)
+        asideKey = fmt::format("{}.damaged-{}", key, number);
+    aside[asideKey] = text;
+    Log::Error(fmt::format("ERROR: Can't de-serialize json str, {}. It is kept aside as {}", text, asideKey));
     return document;
 }
 
@@ -50,7 +66,9 @@ void SaveLoadManager::TryLoad() {
     Load();
     if (!mSaveData) CreateDefaultSaveData();
     if (!mOfflineSaveData) CreateDefaultOfflineSaveData();
-    mIsDirty = mLockSaving = false;
+    mLockSaving = false;
+    // A damaged document is kept aside by the first write.
+    mIsDirty = !mExtraKeys.empty();
 }
 
 void SaveLoadManager::Load() {
@@ -58,8 +76,18 @@ void SaveLoadManager::Load() {
     mExtraKeys.clear();
     mDeviceWriter = {};
     mInstallationMark = Platform::Get<Platform::Preferences>().Get(InstallationMarkKey);
-    mSaveData = ReadStored(SaveVersion, SaveFormat::ReadMain);
-    mOfflineSaveData = ReadStored(OfflineSaveVersion, SaveFormat::ReadDevice);
+    const auto version =
+        Record::Read<CloudCopyVersion>(Platform::Get<Platform::Preferences>().Get(CloudCopyVersionKey));
+    mCloudCopyVersion = version ? std::optional(version->Version) : std::nullopt;
+    mCloudCopyAccount = version ? version->Player : "";
+    mSaveData = ReadStored(SaveVersion, SaveFormat::ReadMain, mExtraKeys);
+    // The game starts anew, as after a damaged file: the account's copy, which this installation may have uploaded,
+    // is another game now, to be offered.
+    if (!mExtraKeys.empty()) {
+        mInstallationMark.clear();
+        mExtraKeys[InstallationMarkKey] = std::nullopt;
+    }
+    mOfflineSaveData = ReadStored(OfflineSaveVersion, SaveFormat::ReadDevice, mExtraKeys);
 }
 
 void SaveLoadManager::CreateDefaultSaveData() {
@@ -95,6 +123,8 @@ bool SaveLoadManager::Save() {
     Platform::Preferences& store = Platform::Get<Platform::Preferences>();
     const double start = clock.Seconds();
 
+    // It records what an absence needs in the device's document, so it goes first.
+    if (OfflineManager::Instance) OfflineManager::Instance->RenewTimeWhilePlaying();
     store.Set(SaveVersion, SaveFormat::Write(*mSaveData));
     store.Set(OfflineSaveVersion, mDeviceWriter.Write(*mOfflineSaveData));
     for (const auto& [key, value] : std::exchange(mExtraKeys, {})) {
@@ -103,7 +133,6 @@ bool SaveLoadManager::Save() {
         else
             store.Delete(key);
     }
-    if (OfflineManager::Instance) OfflineManager::Instance->RenewTimeWhilePlaying();
     if (!store.Flush()) return false;
 
     Log::Info(fmt::format("Game saved: {:.4f}", clock.Seconds() - start));
@@ -154,11 +183,24 @@ void SaveLoadManager::SendSaveDataToPlayfab(std::function<void()> landed) {
         Purchaser::Instance ? Purchaser::Instance->GrantedIds() : std::vector<std::string>{};
     mSaveData->WrittenEpochTime = TimeManager::CalculateFutureEpochTime(0);
     std::function<void()> paid = Purchaser::Instance ? Purchaser::Instance->CopyUploading() : nullptr;
-    PlayfabManager::Instance->SetSaveGameData(SaveFormat::WriteCloudCopy(*mSaveData, mInstallationMark, granted),
-                                              [paid = std::move(paid), landed = std::move(landed)] {
-                                                  if (paid) paid();
-                                                  if (landed) landed();
-                                              });
+    const bool known = mCloudCopyVersion && mCloudCopyAccount == mSaveData->Player.PlayfabId;
+    PlayfabManager::Instance->SetSaveGameData(
+        SaveFormat::WriteCloudCopy(*mSaveData, mInstallationMark, granted), known ? mCloudCopyVersion : std::nullopt,
+        [this, paid = std::move(paid), landed = std::move(landed)](std::optional<std::int64_t> version) {
+            if (version) SetCloudCopyVersion(version);
+            if (paid) paid();
+            if (landed) landed();
+        });
+}
+
+// Written with the next save, whenever that comes: a copy in step with a version that is lost to a kill is only read
+// again, and found as this game's own, at the next upload.
+void SaveLoadManager::SetCloudCopyVersion(std::optional<std::int64_t> version) {
+    if (!mSaveData || mReplaced) return;
+    mCloudCopyVersion = version;
+    mCloudCopyAccount = mSaveData->Player.PlayfabId;
+    mExtraKeys[CloudCopyVersionKey] =
+        version ? std::optional(Record::Write(CloudCopyVersion{mCloudCopyAccount, *version})) : std::nullopt;
 }
 
 bool SaveLoadManager::IsOwnCloudCopy(std::string_view text) const {

@@ -39,6 +39,11 @@ public:
     // Writes if something has changed and writing isn't locked.
     void TrySave();
     void ForceSave() { TrySave(); }
+    // Whether the save was written by a newer build. It plays on here, and what this build doesn't read of it is
+    // written back with every write.
+    bool IsFromNewerBuild() const {
+        return mSaveData && (mSaveData->SaveVersionId > SaveVersionId || !mSaveData->Beyond.IsNull());
+    }
     // Whether everything changed so far has been written, and the store took it.
     bool IsStored() const { return !mIsDirty; }
     // One TrySave at the end of this frame, however often it is asked for. A change of gems or copper asks by itself.
@@ -56,8 +61,14 @@ public:
     // A copy whose writer's time runs behind this device's by no more keeps its times as they are: the backend counts
     // whole seconds, and its answer takes a while.
     static constexpr double CloudCopySlackSeconds = 60;
-    // `landed` once the backend has taken it.
+    // The preferences key of the version of the account's copy that this game was last in step with.
+    static constexpr const char* CloudCopyVersionKey = "CloudCopyVersion";
+    // `landed` once the backend has taken it. It is written only over the version of the copy that this game was last
+    // in step with, if it knows one: the backend refuses it if another device has uploaded since.
     void SendSaveDataToPlayfab(std::function<void()> landed = {});
+    // The copy of the account that the save is in, at that version, is this game's as it stands, or this game was
+    // chosen over it: one that it uploaded, found as its own, or was offered. None forgets it.
+    void SetCloudCopyVersion(std::optional<std::int64_t> version);
     // Whether this installation uploaded that copy: the game stays where it is, so there is nothing to offer.
     bool IsOwnCloudCopy(std::string_view text) const;
     static std::optional<MainDocument> GetSaveDataFromJson(std::string_view jsonStr);
@@ -218,6 +229,9 @@ private:
     // Made at the first upload, and kept in the preferences store: a new installation, or one that takes a copy over,
     // has a new one.
     std::string mInstallationMark;
+    // And the account whose copy it is.
+    std::optional<std::int64_t> mCloudCopyVersion;
+    std::string mCloudCopyAccount;
     bool mIsDirty = false, mLockSaving = false, mIsSaveRequested = false, mHoldsCloudUpload = false,
          mKeepsCloudCopy = false;
     double mLastSavedSeconds = 0;

@@ -9,6 +9,7 @@
 #include "data/time/GameClock.h"
 #include "platform/Preferences.h"
 #include "platform/Registry.h"
+#include "progression/items/ActivePeriodicItemsManager.h"
 #include "progression/items/ItemManager.h"
 
 namespace VarnikTowerDefence {
@@ -62,8 +63,12 @@ void OfflineManager::Leave() {
     if (mStarted && !std::exchange(mIsJustSaved, true)) SaveTime();
 }
 
+// A game that is killed leaves at its last save: the minutes of the boosts and timed items go with the time of
+// leaving, so that the absence after it earns what one after a quit at that moment would.
 void OfflineManager::RenewTimeWhilePlaying() const {
-    if (mStarted && !mIsJustSaved) GameClock::Note();
+    if (!mStarted || mIsJustSaved) return;
+    GameClock::Note();
+    if (CoreGameController::Instance && CoreGameController::Instance->HasStartedUp()) SaveOfflineMinutes();
 }
 
 void OfflineManager::SaveTime() {
@@ -85,18 +90,20 @@ void OfflineManager::CompareTime() {
     const double away = static_cast<double>(GameClock::Now() - LoadSavedTime()) / Time::TicksPerSecond;
     if (away <= MinTimeDif) return;
 
+    // An item that ran out while the player was away adds nothing to it, whether the game was closed or minimised.
+    if (ActivePeriodicItemsManager::Instance) ActivePeriodicItemsManager::Instance->EndThoseRunOut();
     double gold = 0;
     int waves = 0;
     CalculateOfflineEarnings(away, gold, waves);
     gold *= BonusManager::GetGoldBonusForOfflineEarning();
     if (gold > 0) CoreGameController::Instance->ApplyOfflineProgress(gold, waves);
-    if (SaveLoadManager::Instance->SaveData()->PData.CurrentGamePhase == GamePhase::GameStart)
-        StartRoutine(ShortenBoosts(away));
+    if (SaveLoadManager::Instance->SaveData()->PData.CurrentGamePhase == GamePhase::GameStart) ShortenBoosts(away);
 }
 
-Routine OfflineManager::ShortenBoosts(double secondsAway) {
-    co_await RealSeconds(1);
+// In the same write as the gold that the absence pays, so that no kill or quit after it gives the time back.
+void OfflineManager::ShortenBoosts(double secondsAway) {
     SaveLoadManager::Instance->SetOfflineTimeOnBoosts(SaturatingInt(secondsAway));
+    SaveLoadManager::Instance->RequestSave();
     OnTimeCompared.Raise(secondsAway);
 }
 

@@ -24,8 +24,8 @@ public:
     void CompareTime();
     static void CalculateOfflineEarnings(double offlineSeconds, double& offlineGold, int& offlineWavePass);
     static void SaveOfflineMinutes();
-    // Goes with every write of the save, so that after a crash an absence isn't paid twice, and with a clock set ahead
-    // while playing. Doesn't flush.
+    // Goes with every write of the save, so that after a crash an absence isn't paid twice and is valued with the
+    // boosts as they were then, and with a clock set ahead while playing. Doesn't flush.
     void RenewTimeWhilePlaying() const;
 
     void OnCreated() override;
@@ -38,7 +38,7 @@ public:
 
 private:
     void Leave();
-    Routine ShortenBoosts(double secondsAway);
+    void ShortenBoosts(double secondsAway);
 
     // Set by the first comparison. The save manager lives exactly as long as the run, across scene loads.
     static inline Handle<SaveLoadManager> mStarted;

@@ -392,6 +392,10 @@ void metaMaker::endMetaGame() {
         Log::Error("metamaker prestigeOrb is infinity!");
         failed = true;
     }
+    if (fitList.size() < fewestFitEntries) {
+        Log::Error(fmt::format("metamaker made {} prestiges, too few to weigh the balance", fitList.size() - 1));
+        failed = true;
+    }
     active = false;
     csvSaved = true;
     if (fitGame) return;

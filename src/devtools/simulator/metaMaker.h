@@ -18,6 +18,8 @@ public:
     // Minutes.
     static constexpr double sessionTimeTreshold = 10, returnTime = 120, overnightReturnTime = 600;
     static constexpr int overnightTreshold = 6, maxPrestigeCount = 500, maxSessionCount = 5000;
+    // The start and the prestiges that a run needs for a fitness: the gains of fewer say nothing of the balance.
+    static constexpr std::size_t fewestFitEntries = 11;
 
     // The simulator, and what it needs of the game. A run starts once the balance document is read.
     static void BuildScene();

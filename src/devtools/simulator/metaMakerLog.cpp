@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::size_t LoggedTowers = 7, LoggedCards = 18, LoggedSlashers = 4;
 constexpr int TowerCells = 9, CardCells = 8;
-constexpr std::size_t FewestFitEntries = 11;
 // The fittest run ends in this band, gains this many waves a prestige, and is no better for a spread below 2.
 constexpr int LowestEnd = 4000, HighestEnd = 4500;
 constexpr double IdealGain = 70, LeastSpread = 2;
@@ -107,7 +106,7 @@ double metaMaker::SampleStandardDeviation(const std::vector<double>& numberSet) 
 }
 
 double metaMaker::calculateFit() {
-    if (fitList.size() < FewestFitEntries) return 0;
+    if (fitList.size() < fewestFitEntries) return 0;
     mean = Average(fitList);
     stdDev = std::max(SampleStandardDeviation(fitList), LeastSpread);
     const double offBand = std::max({LowestEnd - _currentLevel, _currentLevel - HighestEnd, 0});
@@ -116,7 +115,8 @@ double metaMaker::calculateFit() {
 }
 
 int metaMaker::getEnemyIDfromIndex(int index) {
-    return metaManager::current->getIntMeta(fmt::format("enemy:{}:id", index));
+    const auto enemies = metaManager::current->getMetaNode("enemy").Items();
+    return index >= 0 && index < std::ssize(enemies) ? enemies[index]["id"].AsInt().value_or(0) : 0;
 }
 
 void metaMaker::startEmenyAnalytics() {

@@ -38,7 +38,11 @@ public:
     void SendStoreCopperEvent(int copperAmount, int gemPrice);
     void SendItemEvent(ItemType itemType, int gemPrice);
 
-    void SetSaveGameData(const std::string& saveDataJsonStr, std::function<void()> landed = {});
+    // Over that version of the account's copy only, if one is given. `landed` gets the version that it is, if the
+    // backend tells. One refused because another device has uploaded since asks the player which game to keep.
+    using Landed = std::function<void(std::optional<std::int64_t> version)>;
+    void SetSaveGameData(const std::string& saveDataJsonStr, std::optional<std::int64_t> basedOn = std::nullopt,
+                         Landed landed = {});
     void DeleteSaveGameData();
     void LoadCloudSaveProcedure();
     // `uploadedAt` is when the copy was uploaded, in Time::RealNow's seconds, if the backend said.
@@ -102,9 +106,10 @@ private:
     static void GiveDefaultCurrencies();
     void HandWalletOver();
     void SendEvent(const std::string& name, const std::string& body, const std::string& detail);
-    void WriteCloudCopy(const std::string& text, const char* doneLine, const char* errorTag,
-                        std::function<void()> landed = {});
+    void WriteCloudCopy(const std::string& text, std::optional<std::int64_t> basedOn, const char* doneLine,
+                        const char* errorTag, Landed landed = {});
     void OfferCloudCopy(const Platform::StoredUserData& stored);
+    void OnCloudCopyWrittenSince();
     void ChangeCurrency(TransactionType tType, int amount, Result result, bool useTransaction);
 
     bool mIsAuthenticated = false, mCatalogItemsFilled = false, mIsLoggingIn = false, mInitCalled = false;
@@ -112,6 +117,9 @@ private:
     bool mInitRotuine = false, mIsNewPlayer = false, mFirstLoginDone = false;
     // From the first login's answer until what it asks of its account has gone out.
     bool mSettling = false;
+    // An upload was refused as another device's came since: from then until the account's copy has been read, and
+    // then, if this game stays, until it has been uploaded again.
+    bool mAskingForCopy = false, mUploadAfterAnswer = false;
     std::function<void()> mAfterOwnLogin;
     int mLoginTries = 0;
     bool NoInternetOnce = false;

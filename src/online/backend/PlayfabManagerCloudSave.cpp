@@ -10,35 +10,69 @@
 
 namespace VarnikTowerDefence {
 
-void PlayfabManager::WriteCloudCopy(const std::string& text, const char* doneLine, const char* errorTag,
-                                    std::function<void()> landed) {
+using Platform::BackendError;
+
+void PlayfabManager::WriteCloudCopy(const std::string& text, std::optional<std::int64_t> basedOn, const char* doneLine,
+                                    const char* errorTag, Landed landed) {
     if (!MayWrite() || text.empty()) return;
-    Platform::Get<Platform::Backend>().WriteUserData(
-        {{SaveGameTitle, text}},
-        [doneLine, landed = std::move(landed)] {
+    Platform::Versions versions;
+    if (basedOn) versions[SaveGameTitle] = *basedOn;
+    Platform::Backend& backend = Platform::Get<Platform::Backend>();
+    backend.WriteUserData(
+        {{SaveGameTitle, text}}, versions,
+        [doneLine, landed = std::move(landed)](const Platform::Versions& written) {
             Log::Info(doneLine);
-            if (landed) landed();
+            const auto version = written.find(SaveGameTitle);
+            if (landed) landed(version == written.end() ? std::nullopt : std::optional(version->second));
         },
-        Reporting(errorTag));
+        // One written for an account that the backend has left since tells nothing of the account that it is in.
+        [this, errorTag, &backend, ticket = backend.Ticket()](const BackendError& error) {
+            if (error.Code == BackendError::WrittenSince && !error.Unanswered && backend.Ticket() == ticket)
+                return OnCloudCopyWrittenSince();
+            HandleError(error, errorTag);
+        });
 }
 
 // Until the answer to its login is handled, nobody knows whether the account has a copy to protect.
-void PlayfabManager::SetSaveGameData(const std::string& saveDataJsonStr, std::function<void()> landed) {
+void PlayfabManager::SetSaveGameData(const std::string& saveDataJsonStr, std::optional<std::int64_t> basedOn,
+                                     Landed landed) {
     if (mIsAuthenticated)
-        WriteCloudCopy(saveDataJsonStr, "Successfully updated user data", "Set Save data.", std::move(landed));
+        WriteCloudCopy(saveDataJsonStr, basedOn, "Successfully updated user data", "Set Save data.", std::move(landed));
 }
 
 void PlayfabManager::DeleteSaveGameData() {
-    WriteCloudCopy(NullJsonStr, "Successfully deleted user save data", "Delete save data.");
+    WriteCloudCopy(NullJsonStr, std::nullopt, "Successfully deleted user save data", "Delete save data.");
 }
 
 void PlayfabManager::LoadCloudSaveProcedure() {
     try {
         Platform::Get<Platform::Backend>().ReadUserData(
-            [this](const Platform::StoredUserData& stored) { OfferCloudCopy(stored); }, Reporting("Get save data."));
+            [this](const Platform::StoredUserData& stored) {
+                mAskingForCopy = false;
+                OfferCloudCopy(stored);
+            },
+            [this](const BackendError& error) {
+                mAskingForCopy = false;
+                HandleError(error, "Get save data.");
+            });
     } catch (const std::exception& error) {
         Log::Error(std::string("Error getting save file: ") + error.what());
     }
+}
+
+// Another device of the account has uploaded its game since this one was in step with the copy, and the two games have
+// gone apart: nothing more is uploaded, and the player is asked which to keep, as on coming to an account with a copy.
+// Until the answer, the next start asks too. A copy that turns out to be this game's own, whose upload's answer was
+// lost, is only uploaded over.
+void PlayfabManager::OnCloudCopyWrittenSince() {
+    SaveLoadManager& saves = *SaveLoadManager::Instance;
+    Log::Warning("Another device has uploaded its game since this one's copy.");
+    if (saves.IsTakingOverCloudSave() || saves.IsHoldingCloudUpload() || mAskingForCopy) return;
+    saves.HoldCloudUpload(true);
+    saves.SetCloudSaveFlag();
+    saves.ForceSave();
+    mAskingForCopy = mUploadAfterAnswer = true;
+    LoadCloudSaveProcedure();
 }
 
 // For a usable copy the flag stays set and the uploads stay held until the player has answered. One that this game
@@ -49,9 +83,21 @@ void PlayfabManager::OfferCloudCopy(const Platform::StoredUserData& stored) {
     const Platform::UserData& data = stored.Values;
     const auto entry = data.find(SaveGameTitle);
     saves.KeepCloudCopy(false);
-    if (entry == data.end()) return saves.HoldCloudUpload(false);
+    if (entry == data.end()) {
+        saves.SetCloudCopyVersion(std::nullopt);
+        saves.HoldCloudUpload(false);
+        if (std::exchange(mUploadAfterAnswer, false)) saves.SendSaveDataToPlayfab();
+        return;
+    }
+    // The copy that this game is in step with from here on, whichever the player keeps.
+    const auto version = stored.VersionOf.find(SaveGameTitle);
+    saves.SetCloudCopyVersion(version == stored.VersionOf.end() ? std::nullopt : std::optional(version->second));
     const std::string& text = entry->second;
-    if (text.empty() || text == NullJsonStr || saves.IsOwnCloudCopy(text)) return saves.ResetCloudSaveFlag();
+    if (text.empty() || text == NullJsonStr || saves.IsOwnCloudCopy(text)) {
+        saves.ResetCloudSaveFlag();
+        if (std::exchange(mUploadAfterAnswer, false)) saves.SendSaveDataToPlayfab();
+        return;
+    }
     auto copy = SaveLoadManager::GetSaveDataFromJson(text);
     if (!copy || copy->SaveVersion != SaveLoadManager::SaveVersion) {
         Log::Warning("The cloud copy can't be read here, and is kept as it is.");
@@ -75,8 +121,10 @@ void PlayfabManager::CloudSaveConfirmResult(bool result, const SaveData& saveDat
     if (!result) {
         saves.ResetCloudSaveFlag();
         saves.ForceSave();
+        if (std::exchange(mUploadAfterAnswer, false)) saves.SendSaveDataToPlayfab();
         return;
     }
+    mUploadAfterAnswer = false;
     TransactionManager::ForgetUnanswered();
     // Purchases that the copy holds granted may still be offered by the store, and are then only confirmed.
     if (Purchaser::Instance) Purchaser::Instance->TakeOverGranted(grantedPurchases);

@@ -10,7 +10,8 @@ namespace VarnikTowerDefence {
 
 namespace {
 
-// Queues what would lift the backend's balance to zero.
+// Queues what would lift the backend's balance to zero. Our server never lets a balance go below zero, as every device
+// that read one would lift it again; this is for a backend that does.
 void FixBalance(int balance, int queued, TransactionType addition, const char* line) {
     const int missing = SaturatingSubtract(0, SaturatingAdd(balance, queued));
     if (missing <= 0) return;

@@ -8,6 +8,8 @@
 #include "online/backend/PlayfabFacebook.h"
 #include "online/backend/PlayfabManager.h"
 #include "online/purchases/PackApplier.h"
+#include "online/purchases/PackOfferManager.h"
+#include "platform/Backend.h"
 #include "platform/Preferences.h"
 #include "platform/Registry.h"
 #include "screens/store/TransactionPopup.h"
@@ -67,6 +69,7 @@ void Purchaser::PreInit() {
         Record::Read<GrantedJournal>(Platform::Get<Platform::Preferences>().Get(JournalKey)).value_or(GrantedJournal{});
     mGranted = journal.Ids;
     mUploadOwed = journal.UploadOwed;
+    mOwnedDue = !Platform::Get<Platform::Preferences>().Get(OwnedDueKey).empty();
     ReadAwaited(Platform::Get<Platform::Preferences>().Get(AwaitedKey));
 }
 
@@ -89,10 +92,13 @@ Routine Purchaser::InitializePurchasing() {
             Restore();
             // The game may come to another account meanwhile, whose list is looked at at once.
             const int accountChanges = mAccountChanges;
-            for (float waited = 0; waited < RetrySeconds && accountChanges == mAccountChanges; waited += ReadySeconds)
+            for (float waited = 0; waited < RetrySeconds && accountChanges == mAccountChanges; waited += ReadySeconds) {
+                if (OwnedDue()) RestoreOwned();
                 co_await RealSeconds(ReadySeconds);
+            }
         }
-        co_await RealSeconds(mListSettled ? CheckSeconds : ReadySeconds);
+        if (OwnedDue()) RestoreOwned();
+        co_await RealSeconds(mListSettled && !mOwnedDue ? CheckSeconds : ReadySeconds);
     }
 }
 
@@ -288,6 +294,49 @@ void Purchaser::Restore() {
         });
 }
 
+// A pack is sold once to an account, and belongs in every game of it, whichever device paid: one that a copy taken over
+// lacks, as another device's upload left it without, is restored as a store restores what was bought. Its gems and
+// copper are in the account's balances already. An older backend keeps no such record.
+bool Purchaser::OwnedDue() const {
+    return mOwnedDue && mListSettled && MayGrant() && MayLook();
+}
+
+void Purchaser::RestoreOwned() {
+    mOwnedDue = false;
+    mRestoring = true;
+    const int accountChanges = mAccountChanges;
+    Platform::Get<Platform::Backend>().GetOwnedPacks(
+        [this, accountChanges](const std::vector<Platform::CreditedPurchase>& owned) {
+            mRestoring = false;
+            if (accountChanges != mAccountChanges || !SaveTakesGrants()) {
+                mOwnedDue = true;
+                return;
+            }
+            SaveLoadManager& saves = *SaveLoadManager::Instance;
+            saves.StoreWithNextSave(OwnedDueKey, std::nullopt);
+            bool restored = false;
+            for (const Platform::CreditedPurchase& purchase : owned) {
+                const ConsumableItem* item = FindItem(purchase.ItemId);
+                if (!item || item->ConsType != ConsumableType::Pack || !item->IsFilled() ||
+                    PackOfferManager::IsAlreadyPurchased(item->PackT))
+                    continue;
+                PackApplier::ApplyPlayfabPack(WithoutCurrencies(item->Pack));
+                saves.SetPackPurchased(item->PackT);
+                restored = true;
+                Log::Info(fmt::format("Pack restored from the account: '{}'", item->StoreId));
+            }
+            saves.ForceSave();
+            if (restored) saves.SendSaveDataToPlayfab();
+            OnOutcomesChanged.Raise();
+        },
+        [this](const Platform::BackendError& error) {
+            mRestoring = false;
+            mOwnedDue = error.Unanswered || error.Code == Platform::BackendError::ServiceUnavailable;
+            if (!mOwnedDue) SaveLoadManager::Instance->StoreWithNextSave(OwnedDueKey, std::nullopt);
+            OnOutcomesChanged.Raise();
+        });
+}
+
 // Its id stays in the journal, which is written with the save that holds what it granted, until the store has
 // forgotten the purchase: a store that offers it again is only told to forget it. The store is told so only once that
 // save is stored; until then the purchase is offered again. A restored purchase's gems and copper are left to the
@@ -346,11 +395,13 @@ std::function<void()> Purchaser::CopyUploading() {
     };
 }
 
-// The copy is the account's already.
+// The copy is the account's already. The packs that the account owns are looked for in it, even after a kill.
 void Purchaser::TakeOverGranted(std::vector<std::string> ids) {
     mGranted = std::move(ids);
     mUploadOwed = false;
     StoreJournal();
+    mOwnedDue = true;
+    SaveLoadManager::Instance->StoreWithNextSave(OwnedDueKey, "true");
     OnAccountChanged();
 }
 

@@ -21,7 +21,8 @@ void Purchaser::ReadAwaited(const std::string& stored) {
 bool Purchaser::MayStillArrive(const std::string& storeId) const {
     // A pack bought in a run whose "Pending" never reached the disk is known only to the store's list.
     const auto product = std::ranges::find(mConsumableList, storeId, &ConsumableItem::StoreId);
-    if (!mListSettled && product != mConsumableList.end() && product->ConsType == ConsumableType::Pack) return true;
+    if ((!mListSettled || mOwnedDue) && product != mConsumableList.end() && product->ConsType == ConsumableType::Pack)
+        return true;
     return std::ranges::find(mAwaited, storeId) != mAwaited.end() ||
            std::ranges::find(mElsewhere, storeId) != mElsewhere.end();
 }

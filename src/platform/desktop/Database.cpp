@@ -34,18 +34,23 @@ Database::Database(const fs::path& file) : mConnection(nullptr, sqlite3_close_v2
 }
 
 Database Database::OpenOrSetAside(const fs::path& file, const std::function<void(Database&)>& prepare) {
-    const auto open = [&] {
+    try {
+        return OpenSound(file, prepare);
+    } catch (const DatabaseError& error) {
+        if (!error.IsDamage) throw;
+    }
+    SetAside(file);
+    return OpenSound(file, prepare);
+}
+
+Database Database::OpenSound(const fs::path& file, const std::function<void(Database&)>& prepare) {
+    try {
         Database database(file);
         prepare(database);
         return database;
-    };
-    try {
-        return open();
     } catch (const DatabaseError& error) {
-        if (!error.IsDamage) throw DatabaseError(fmt::format("Can't open {}: {}", file.string(), error.what()), false);
+        throw DatabaseError(fmt::format("Can't open {}: {}", file.string(), error.what()), error.IsDamage);
     }
-    SetAside(file);
-    return open();
 }
 
 void Database::Check(int status) const {

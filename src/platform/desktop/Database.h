@@ -30,6 +30,8 @@ public:
     explicit Database(const std::filesystem::path& file);
     // Opens the file and runs `prepare`. A damaged file is set aside under another name, and a new one begun.
     static Database OpenOrSetAside(const std::filesystem::path& file, const std::function<void(Database&)>& prepare);
+    // As that, but a damaged file is left as it is, and the error names it.
+    static Database OpenSound(const std::filesystem::path& file, const std::function<void(Database&)>& prepare);
 
     // One statement, with a value for each "?". Returns its rows as texts.
     std::vector<Row> Run(const std::string& sql, const std::vector<Value>& values = {});

@@ -34,15 +34,18 @@ void ActivePeriodicItemsManager::OnStarted() {
 
 void ActivePeriodicItemsManager::Init() {
     mIsInitBefore = true;
-    for (PeriodicItem& item : ItemManager::Instance->PeriodicItemList) {
-        if (ItemManager::Instance->GetRemainingTime(item.Kind()) > 0) {
-            AddItemToList(&item);
-        } else {
-            EmptyUIObject(item.Kind());
-            OnPeriodicItemExpried.Raise(item.Kind());
-        }
-    }
+    EndThoseRunOut();
+    for (PeriodicItem& item : ItemManager::Instance->PeriodicItemList)
+        if (ItemManager::Instance->GetRemainingTime(item.Kind()) > 0) AddItemToList(&item);
     ShowButtonWhileRunning();
+}
+
+void ActivePeriodicItemsManager::EndThoseRunOut() {
+    for (PeriodicItem& item : ItemManager::Instance->PeriodicItemList) {
+        if (ItemManager::Instance->GetRemainingTime(item.Kind()) > 0) continue;
+        EmptyUIObject(item.Kind());
+        OnPeriodicItemExpried.Raise(item.Kind());
+    }
 }
 
 // While the game is away the effects stay on; the resume ends those that ran out.

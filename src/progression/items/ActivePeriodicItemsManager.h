@@ -14,6 +14,8 @@ public:
     static inline Handle<ActivePeriodicItemsManager> Instance;
 
     void Init();
+    // Ends the effects of those whose time has run out, as while the game was away: their effects stay on until then.
+    void EndThoseRunOut();
     // Starts or restarts the timer that the item runs on.
     void AddItemToList(PeriodicItem* item);
     void RemoveFromList(const PeriodicItem* item);

@@ -76,6 +76,7 @@ std::optional<StoredUserData> ReadStoredUserData(const Json& data) {
         if (age.Kind() == Json::Type::Number && seconds && *seconds >= 0)
             stored.SecondsSinceWritten[ages.Keys()[index]] = *seconds;
     }
+    if (data["versions"].IsObject()) stored.VersionOf = ReadMap<std::int64_t>(data["versions"]).value_or(Versions{});
     return stored;
 }
 
@@ -220,10 +221,20 @@ void BackendClient::LinkSocial(const std::string& token, bool force, Done done, 
     Send("linkSocial", body, Then(std::move(done)), std::move(failed));
 }
 
-void BackendClient::WriteUserData(const UserData& data, Done done, Failed failed) {
-    Json values = Json::Object();
+void BackendClient::WriteUserData(const UserData& data, const Versions& basedOn, Reply<Versions> written,
+                                  Failed failed) {
+    Json values = Json::Object(), versions = Json::Object();
     for (const auto& [key, value] : data) values.Set(key, value);
-    Send("writeUserData", Json::Object().Set("values", values), Then(std::move(done)), std::move(failed));
+    for (const auto& [key, version] : basedOn) versions.Set(key, version);
+    Json body = Json::Object().Set("values", values);
+    if (!basedOn.empty()) body.Set("basedOn", versions);
+    Send("writeUserData", body,
+         Reading(std::move(written),
+                 [](const Json& data) {
+                     return data["versions"].IsObject() ? ReadMap<std::int64_t>(data["versions"])
+                                                        : std::optional(Versions{});
+                 }),
+         std::move(failed));
 }
 
 void BackendClient::ReadUserData(Reply<StoredUserData> reply, Failed failed) {
@@ -255,6 +266,10 @@ void BackendClient::GetPendingPurchases(Reply<std::vector<CreditedPurchase>> rep
 
 void BackendClient::ConfirmPurchase(const std::string& purchaseId, Done done, Failed failed) {
     Send("confirmPurchase", Json::Object().Set("changeId", purchaseId), Then(std::move(done)), std::move(failed));
+}
+
+void BackendClient::GetOwnedPacks(Reply<std::vector<CreditedPurchase>> reply, Failed failed) {
+    Send("ownedPacks", Json::Object(), Reading(std::move(reply), ReadPurchases), std::move(failed));
 }
 
 void BackendClient::GetBalances(Reply<Balances> reply, Failed failed) {

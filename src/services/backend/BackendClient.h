@@ -29,7 +29,8 @@ public:
     void LinkDeviceWith(const std::string& ticket, Platform::DeviceKind kind, const std::string& deviceId,
                         const std::string& model, Done done, Failed failed) override;
     void LinkSocial(const std::string& token, bool force, Done done, Failed failed) override;
-    void WriteUserData(const Platform::UserData& data, Done done, Failed failed) override;
+    void WriteUserData(const Platform::UserData& data, const Platform::Versions& basedOn,
+                       Reply<Platform::Versions> written, Failed failed) override;
     void ReadUserData(Reply<Platform::StoredUserData> reply, Failed failed) override;
     void AddCurrency(const std::string& ticket, const std::string& changeId, const std::string& code, int amount,
                      Done done, Failed failed) override;
@@ -39,6 +40,7 @@ public:
                         Failed failed) override;
     void GetPendingPurchases(Reply<std::vector<Platform::CreditedPurchase>> reply, Failed failed) override;
     void ConfirmPurchase(const std::string& purchaseId, Done done, Failed failed) override;
+    void GetOwnedPacks(Reply<std::vector<Platform::CreditedPurchase>> reply, Failed failed) override;
     void GetBalances(Reply<Platform::Balances> reply, Failed failed) override;
     void GetCatalog(const std::string& version, Reply<std::vector<Platform::CatalogItem>> reply,
                     Failed failed) override;

@@ -38,12 +38,26 @@ BackendServer::BackendServer(const std::string& host, int port, const std::files
         throw std::runtime_error("Can't make the folder " + folder.string());
     const auto balance = Platform::Resources::ReadText("MetaData/meta.json");
     if (!balance) throw std::runtime_error("Can't read " + Platform::Resources::Locate("MetaData/meta.json"));
-    mStore = std::make_unique<BackendStore>(
-        folder / "backend.db", [] { return std::time(nullptr); },
-        [] {
-            return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch())
-                .count();
-        });
+    const std::filesystem::path file = folder / "backend.db";
+    try {
+        mStore = std::make_unique<BackendStore>(
+            file, [] { return std::time(nullptr); },
+            [] {
+                return std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::steady_clock::now().time_since_epoch())
+                    .count();
+            },
+            BackendStore::Damage::Refuse);
+    } catch (const Platform::DatabaseError& error) {
+        // Every player's account is in it: an empty store in its place would turn them all away, and take in what they
+        // play next, apart from it.
+        if (!error.IsDamage) throw;
+        throw std::runtime_error(
+            fmt::format("{}\n{} is damaged, and the server doesn't start on it. It is left as it "
+                        "is: put back a copy of it from before the damage, or move it away to "
+                        "start with no accounts.",
+                        error.what(), file.string()));
+    }
 
     const ConnectionLoop::Limits limits{.BodyBytes = Protocol::MaxRequestBytes};
     auto http = std::make_unique<RoutingServer>();

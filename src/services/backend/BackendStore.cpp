@@ -30,15 +30,27 @@ constexpr const char* Schema[] = {
     // the folder. A value that an older server wrote has no time, or an earlier write's: it reads as older than it is.
     ("CREATE TABLE IF NOT EXISTS user_data_written(player TEXT, key TEXT, written INTEGER NOT NULL, "
      "PRIMARY KEY(player, key))"),
+    // How often each value was written: a write may name the one that it replaces, and is refused if another came
+    // since. Apart from the values too; a value that an older server wrote reads as never written.
+    ("CREATE TABLE IF NOT EXISTS user_data_versions(player TEXT, key TEXT, version INTEGER NOT NULL, "
+     "PRIMARY KEY(player, key))"),
     "CREATE TABLE IF NOT EXISTS balances(player TEXT, code TEXT, amount INTEGER NOT NULL, PRIMARY KEY(player, code))",
     "CREATE TABLE IF NOT EXISTS changes(player TEXT, id TEXT, UNIQUE(player, id))",
     "CREATE TABLE IF NOT EXISTS older_changes(player TEXT, id TEXT, since INTEGER NOT NULL, UNIQUE(player, id))",
+    // Of each subtraction that took a balance to 0, what it couldn't take; apart, so that an older server reads the
+    // folder.
+    ("CREATE TABLE IF NOT EXISTS shortfalls(player TEXT, id TEXT, amount INTEGER NOT NULL, since INTEGER NOT NULL, "
+     "PRIMARY KEY(player, id))"),
     ("CREATE TABLE IF NOT EXISTS purchases(player TEXT, id TEXT, item TEXT NOT NULL, confirmed INTEGER NOT NULL "
      "DEFAULT 0, PRIMARY KEY(player, id))"),
     // Apart from the purchases, so that an older server still reads the folder.
+    // The packs that each account owns, each sold once: kept for good, apart from the purchases, which are forgotten.
+    "CREATE TABLE IF NOT EXISTS owned_packs(player TEXT, item TEXT, id TEXT NOT NULL, PRIMARY KEY(player, item))",
     "CREATE TABLE IF NOT EXISTS purchase_devices(player TEXT, id TEXT, device TEXT NOT NULL, PRIMARY KEY(player, id))",
     ("CREATE TABLE IF NOT EXISTS events(player TEXT NOT NULL, time INTEGER NOT NULL, name TEXT NOT NULL, "
      "body TEXT NOT NULL)"),
+    // The store's own time when it last answered: a restart goes on from there, whatever the wall clock says.
+    "CREATE TABLE IF NOT EXISTS store_clock(seconds INTEGER NOT NULL)",
     "CREATE INDEX IF NOT EXISTS identities_of_player ON identities(player)",
     "CREATE INDEX IF NOT EXISTS tickets_of_player ON tickets(player)",
     "CREATE INDEX IF NOT EXISTS events_of_player ON events(player)",
@@ -114,6 +126,15 @@ Platform::Balances PurchasedCurrencies(const Json& request) {
     return entry->Item.Bundle->Currencies;
 }
 
+// The products that hold more than currencies, as a JSON list.
+std::string PackIds() {
+    Json ids = Json::Array();
+    for (const auto& entry : Catalogue::Shipped().Entries)
+        if (entry.Item.Bundle && entry.Item.Bundle->Items && !entry.Item.Bundle->Items->empty())
+            ids.Push(entry.Item.ItemId);
+    return ids.Dump();
+}
+
 Json GetCatalog(const Json& request) {
     Require(Word(request, "version") == Catalogue::Shipped().Version, "no catalogue of that version");
     Json items = Json::Array();
@@ -138,27 +159,41 @@ void KeepNewest(Platform::Database& database, const char* table, const std::stri
 }  // namespace
 
 BackendStore::BackendStore(const std::filesystem::path& file, std::function<std::int64_t()> now,
-                           std::function<std::int64_t()> running)
-    : mDatabase(Platform::Database::OpenOrSetAside(file,
-                                                   [](Platform::Database& database) {
-                                                       database.Transact([&] {
-                                                           for (const char* statement : Schema) database.Run(statement);
-                                                       });
-                                                   })),
+                           std::function<std::int64_t()> running, Damage damage)
+    : mDatabase((damage == Damage::Refuse ? Platform::Database::OpenSound : Platform::Database::OpenOrSetAside)(
+          file,
+          [](Platform::Database& database) {
+              database.Transact([&] {
+                  for (const char* statement : Schema) database.Run(statement);
+                  // An older server let a balance go below 0, and each game that read it made up for that on its own.
+                  database.Run("UPDATE balances SET amount = 0 WHERE amount < 0");
+              });
+          })),
       mNow(std::move(now)),
       mRunning(running ? std::move(running) : mNow) {
     Catalogue::Shipped();
+    // A store that an older server kept has no clock of its own, and the latest time that its data holds stands in.
     const auto latest = mDatabase.Run(
-        "SELECT MAX(COALESCE((SELECT MAX(since) FROM older_changes), 0), COALESCE((SELECT MAX(expires) FROM tickets), "
-        "0) - ?, COALESCE((SELECT MAX(written) FROM user_data_written), 0))",
+        "SELECT MAX(COALESCE((SELECT MAX(seconds) FROM store_clock), 0), COALESCE((SELECT MAX(since) FROM "
+        "older_changes), 0), COALESCE((SELECT MAX(expires) FROM tickets), 0) - ?, COALESCE((SELECT MAX(written) FROM "
+        "user_data_written), 0))",
         {TicketSeconds});
-    mStartedAt = std::max<std::int64_t>(mNow(), Json(latest.at(0).at(0)).AsInt().value_or(0));
+    mStartedAt = Json(latest.at(0).at(0)).AsLong().value_or(0);
+    if (mStartedAt <= 0) mStartedAt = mNow();
     mRunningAtStart = mRunning();
 }
 
 std::int64_t BackendStore::Now() {
-    mLatest = std::max(mLatest, mStartedAt + mRunning() - mRunningAtStart);
+    mLatest = std::max({mLatest, mStartedAt, mStartedAt + mRunning() - mRunningAtStart});
     return mLatest;
+}
+
+void BackendStore::KeepClock() {
+    const std::int64_t now = Now();
+    if (now == mClockKept) return;
+    mDatabase.Run("DELETE FROM store_clock");
+    mDatabase.Run("INSERT INTO store_clock VALUES(?)", {now});
+    mClockKept = now;
 }
 
 Protocol::Answer BackendStore::Handle(const std::string& operation, const std::string& ticket, std::string_view body) {
@@ -170,7 +205,10 @@ Protocol::Answer BackendStore::Handle(const std::string& operation, const std::s
     Json data;
     try {
         const std::scoped_lock lock(mMutex);
-        mDatabase.Transact([&] { data = Dispatch(operation, ticket, *request); });
+        mDatabase.Transact([&] {
+            data = Dispatch(operation, ticket, *request);
+            KeepClock();
+        });
     } catch (const Refused& refused) {
         return Protocol::Refusal(refused.Code, refused.Message);
     } catch (const Platform::DatabaseError& error) {
@@ -195,12 +233,13 @@ Json BackendStore::Dispatch(const std::string& operation, const std::string& tic
     else if (operation == "linkSocial")
         LinkSocial(player, request);
     else if (operation == "addCurrency" || operation == "subtractCurrency")
-        ChangeBalances(player, Word(request, "changeId"),
-                       RequestedChange(request, operation == "addCurrency" ? 1 : -1));
+        return ChangeCurrency(player, request, operation == "addCurrency" ? 1 : -1);
     else if (operation == "creditPurchase")
         CreditPurchase(player, request);
     else if (operation == "pendingPurchases")
         return PendingPurchases(player);
+    else if (operation == "ownedPacks")
+        return OwnedPacks(player);
     else if (operation == "confirmPurchase")
         ConfirmPurchase(player, Word(request, "changeId"));
     else
@@ -270,34 +309,56 @@ void BackendStore::MarkUsed(const std::string& player) {
     mDatabase.Run("UPDATE players SET used = 1 WHERE id = ? AND NOT used", {player});
 }
 
+std::int64_t BackendStore::VersionOf(const std::string& player, const std::string& key) {
+    const auto rows =
+        mDatabase.Run("SELECT version FROM user_data_versions WHERE player = ? AND key = ?", {player, key});
+    return rows.empty() ? 0 : Json(rows[0][0]).AsLong().value_or(0);
+}
+
+// A write that names the versions it was made from is refused if another device has written one of its values since. A
+// game that names none, as an older one, writes over whatever is there.
 Json BackendStore::WriteUserData(const std::string& player, const Json& request) {
     const Json& data = request["values"];
+    const Json& basedOn = request["basedOn"];
     Require(data.IsObject() && data.Size() <= MaxUserKeys, "\"values\" must be an object of a few texts");
+    Require(basedOn.Kind() == Json::Type::Null || basedOn.IsObject(), "\"basedOn\" must be an object");
     for (const std::string& key : data.Keys()) {
         Require(key.size() <= MaxWordBytes && IsUtf8(key) && data[key].Kind() == Json::Type::String &&
                     IsUtf8(data[key].Text()),
                 "\"values\" must be texts under short keys");
+        if (basedOn.Kind() == Json::Type::Null || basedOn[key].Kind() == Json::Type::Null) continue;
+        Require(basedOn[key].AsLong().has_value(), "\"basedOn\" must hold whole numbers");
+        if (*basedOn[key].AsLong() != VersionOf(player, key))
+            throw Refused{Error::WrittenSince, "another device has written this since"};
+    }
+    Json versions = Json::Object();
+    for (const std::string& key : data.Keys()) {
+        const std::int64_t version = VersionOf(player, key) + 1;
         mDatabase.Run("INSERT OR REPLACE INTO user_data VALUES(?, ?, ?)", {player, key, data[key].Text()});
         mDatabase.Run("INSERT OR REPLACE INTO user_data_written VALUES(?, ?, ?)", {player, key, Now()});
+        mDatabase.Run("INSERT OR REPLACE INTO user_data_versions VALUES(?, ?, ?)", {player, key, version});
+        versions.Set(key, version);
     }
     Require(mDatabase.Run("SELECT 1 FROM user_data WHERE player = ?", {player}).size() <= MaxUserKeys,
             "the account has too many keys");
     MarkUsed(player);
-    return Json::Object();
+    return Json::Object().Set("versions", versions);
 }
 
 // With the seconds since each value was written, for a game to tell a copy written long ago from one of a device whose
-// clock runs behind.
+// clock runs behind, and each value's version, for a write made from it.
 Json BackendStore::ReadUserData(const std::string& player) {
-    Json values = Json::Object(), ages = Json::Object();
-    for (const auto& row :
-         mDatabase.Run("SELECT d.key, d.value, w.written FROM user_data d LEFT JOIN user_data_written "
-                       "w ON w.player = d.player AND w.key = d.key WHERE d.player = ?",
-                       {player})) {
+    Json values = Json::Object(), ages = Json::Object(), versions = Json::Object();
+    for (const auto& row : mDatabase.Run(
+             "SELECT d.key, d.value, w.written, IFNULL(v.version, 0) FROM user_data d LEFT JOIN user_data_written w ON "
+             "w.player = d.player AND w.key = d.key LEFT JOIN user_data_versions v ON v.player = d.player AND v.key = "
+             "d.key WHERE d.player = ?",
+             {player})) {
         values.Set(row[0], row[1]);
         if (const auto written = Json(row[2]).AsLong()) ages.Set(row[0], std::max<std::int64_t>(0, Now() - *written));
+        versions.Set(row[0], Json(row[3]).AsLong().value_or(0));
     }
-    return Json::Object().Set("values", values).Set("ages", ages);
+    return Json::Object().Set("values", values).Set("ages", ages).Set("versions", versions);
 }
 
 Json BackendStore::GetBalances(const std::string& player) {
@@ -317,6 +378,10 @@ bool BackendStore::KnowsChange(const std::string& player, const std::string& cha
                 .empty();
 }
 
+// A balance holds from 0 to what a game's wallet can count. A subtraction takes what the balance holds, down to 0, as a
+// wallet does: then two devices that spent the same gems, one of them offline, leave the account at 0, and no device
+// has to make up for a balance below 0, which each would do on its own. An addition that the balance can't hold is
+// refused, and changes nothing, so that the game keeps it and can send it again.
 bool BackendStore::ChangeBalances(const std::string& player, const std::string& changeId,
                                   const Platform::Balances& changes) {
     if (KnowsChange(player, changeId)) return false;
@@ -327,13 +392,31 @@ bool BackendStore::ChangeBalances(const std::string& player, const std::string& 
         {player, KeptChangeIds, Now()});
     KeepNewest(mDatabase, "changes", player, KeptChangeIds);
     mDatabase.Run("DELETE FROM older_changes WHERE since < ?", {Now() - KeptChangeSeconds});
+    mDatabase.Run("DELETE FROM shortfalls WHERE since < ?", {Now() - KeptChangeSeconds});
     const Json before = GetBalances(player);
     for (const auto& [code, change] : changes) {
-        const std::int64_t amount = Engine::SaturatingAdd(before["balances"][code].AsInt().value_or(0), change);
-        mDatabase.Run("INSERT OR REPLACE INTO balances VALUES(?, ?, ?)", {player, code, amount});
+        const std::int64_t wanted = std::int64_t{before["balances"][code].AsInt().value_or(0)} + change;
+        if (wanted > std::numeric_limits<int>::max())
+            throw Refused{Error::InvalidParams, fmt::format("the balance of {} can't hold more than {}: the change is not counted", code,
+                                                            std::numeric_limits<int>::max())};
+        if (wanted < 0)
+            mDatabase.Run("INSERT OR REPLACE INTO shortfalls VALUES(?, ?, ?, ?)", {player, changeId, -wanted, Now()});
+        mDatabase.Run("INSERT OR REPLACE INTO balances VALUES(?, ?, ?)",
+                      {player, code, std::max<std::int64_t>(wanted, 0)});
     }
     MarkUsed(player);
     return true;
+}
+
+// The answer tells what the balance couldn't take of a subtraction, and tells it again to a resend.
+Json BackendStore::ChangeCurrency(const std::string& player, const Json& request, int sign) {
+    const std::string& changeId = Word(request, "changeId");
+    ChangeBalances(player, changeId, RequestedChange(request, sign));
+    const auto shortfall =
+        mDatabase.Run("SELECT amount FROM shortfalls WHERE player = ? AND id = ?", {player, changeId});
+    Json answer = Json::Object();
+    if (!shortfall.empty()) answer.Set("shortfall", Json(shortfall[0][0]).AsInt().value_or(0));
+    return answer;
 }
 
 // A game that doesn't ask to keep its purchases pending would never confirm them, and has granted them already.
@@ -393,10 +476,27 @@ Json BackendStore::PendingPurchases(const std::string& player) {
     return Json::Object().Set("purchases", purchases);
 }
 
-// A confirmed purchase is remembered for a while, so that a late copy of its credit is still recognised.
+// The account's packs, each sold once: every game of the account may hold them, whichever device paid.
+Json BackendStore::OwnedPacks(const std::string& player) {
+    Json purchases = Json::Array();
+    // Those confirmed before packs were kept apart are among the purchases, for as long as those are kept.
+    for (const auto& row :
+         mDatabase.Run("SELECT id, item FROM owned_packs WHERE player = ?1 UNION SELECT id, item FROM purchases WHERE "
+                       "player = ?1 AND confirmed AND item IN (SELECT value FROM json_each(?2))",
+                       {player, PackIds()}))
+        purchases.Push(Json::Object().Set("id", row[0]).Set("itemId", row[1]));
+    return Json::Object().Set("purchases", purchases);
+}
+
+// A confirmed purchase is remembered for a while, so that a late copy of its credit is still recognised; a pack for
+// good, as the account owns it.
 void BackendStore::ConfirmPurchase(const std::string& player, const std::string& id) {
     mDatabase.Run("UPDATE purchases SET confirmed = 1 WHERE player = ? AND id = ?", {player, id});
     mDatabase.Run("DELETE FROM purchase_devices WHERE player = ? AND id = ?", {player, id});
+    mDatabase.Run(
+        "INSERT OR IGNORE INTO owned_packs SELECT player, item, id FROM purchases WHERE player = ? AND id = ? "
+        "AND confirmed AND item IN (SELECT value FROM json_each(?))",
+        {player, id, PackIds()});
     mDatabase.Run(
         "DELETE FROM purchases WHERE player = ?1 AND confirmed AND rowid <= (SELECT rowid FROM purchases "
         "WHERE player = ?1 AND confirmed ORDER BY rowid DESC LIMIT 1 OFFSET ?2)",
