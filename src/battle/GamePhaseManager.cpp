@@ -13,6 +13,7 @@
 #include "hud/tutorial/TutorialManager.h"
 #include "online/AnalyticsManager.h"
 #include "towers/EntityManager.h"
+#include "towers/TowerUnit.h"
 #include "world/lands/MapManager.h"
 
 namespace VarnikTowerDefence {
@@ -99,7 +100,7 @@ void GamePhaseManager::SetBarUIEnabled() {
             CurrencyManager::Instance->ZeroGold();
             return setGoal(fmt::format("Collect {:.0f} Gold", GoldLimit), "Collected", GoldLimit);
         case GamePhase::TowerUpgrade:
-            return setGoal(fmt::format("Goal: Upgrade Tower {} Levels", mTowerUpgradeLimit), "Tower Level",
+            return setGoal(fmt::format("Goal: Upgrade Tower to Level {}", mTowerUpgradeLimit), "Tower Level",
                            mTowerUpgradeLimit);
         default: return PhaseUI::Instance->Close();
     }
@@ -112,8 +113,14 @@ void GamePhaseManager::ListenForGoal() {
         case GamePhase::FirstBlood: return WaveManager::Instance->OnEnemyKilled.Subscribe(this, &Me::OnEnemyKilled);
         case GamePhase::FirstGold: return CurrencyManager::Instance->OnGoldChanged.Subscribe(this, &Me::OnGoldChanged);
         case GamePhase::TowerBuild: return EntityManager::Instance->OnTowerBuild.Subscribe(this, &Me::OnTowerBuild);
-        case GamePhase::TowerUpgrade:
-            return EntityManager::Instance->OnTowerUpgrade.Subscribe(this, &Me::OnTowerUpgrade);
+        case GamePhase::TowerUpgrade: {
+            EntityManager::Instance->OnTowerUpgrade.Subscribe(this, &Me::OnTowerUpgrade);
+            // The count starts at the level that the tower shows, which may meet the goal already.
+            const auto towers = EntityManager::Instance->Towers();
+            if (towers.empty()) return;
+            const TowerUnit* highest = *std::ranges::max_element(towers, {}, &TowerUnit::SessionLevel);
+            return OnTowerUpgrade(highest->CurrentTowerType, highest->SessionLevel);
+        }
         case GamePhase::GameStart: return StageController::Instance->OnWavePassed.Subscribe(this, &Me::OnWavePassed);
     }
 }

@@ -6,6 +6,7 @@
 #include "data/save/SaveLoadManager.h"
 #include "data/util/Extensions.h"
 #include "online/backend/PlayfabManager.h"
+#include "platform/Registry.h"
 #include "progression/cards/CardManager.h"
 
 namespace VarnikTowerDefence {
@@ -33,6 +34,12 @@ void CurrencyManager::Init(double gold, double orb, int copper, int gem) {
     mOrb = orb;
     mCopper = copper;
     mGem = gem;
+}
+
+// A save has no account's id until the device has first got into one, whose balances it then reads.
+bool CurrencyManager::AwaitsAccount() {
+    const SaveData* save = SaveLoadManager::Instance ? SaveLoadManager::Instance->SaveData() : nullptr;
+    return Platform::Has<Platform::Backend>() && save && save->Player.PlayfabId.empty();
 }
 
 // JSON can't hold infinity or NaN, so such a balance would be lost with the next write.

@@ -19,6 +19,8 @@ public:
     double Orb() const { return mOrb; }
     int Copper() const { return mCopper; }
     int Gem() const { return mGem; }
+    // Gems and copper are the account's. Until the save has been in one, the wallet can't tell them.
+    static bool AwaitsAccount();
 
     // A change that would leave gold or orbs infinite or NaN is dropped. Their prices have a tolerance of 0.01.
     void IncreaseGold(double gold);

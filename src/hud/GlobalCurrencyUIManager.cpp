@@ -12,15 +12,33 @@ namespace VarnikTowerDefence {
 
 using namespace Theme;
 
+namespace {
+
+// The hourglass turns over now and then.
+Node Hourglass(const char* name, Handle<GameObject>& bound) {
+    const Node glass = Icon("icons/hourglass", 40).Named(name).AtX(Align::End).Margin(0, 0, 6, 0).Hidden().Bind(bound);
+    GameObject* object = glass.Object();
+    object->Add<Animator>()->AddClip({.Length = 1.8f, .Loop = true, .Apply = [object](float share) {
+                                          object->LocalAngle = -180 * Eased(Ease::InOutCubic, Clamp01(share * 6 - 5));
+                                      }});
+    return glass;
+}
+
+}  // namespace
+
 void GlobalCurrencyUIManager::Build() {
     const auto field = [](const char* name, Sprite picture, Handle<Label>& amount, Handle<GameObject>& icon) {
         const Node pill = CurrencyPill(picture, amount, 44).FillX();
         icon = Pulses(Node(pill.Object()->Find("Icon")), "Scale").Object();
         return Tappable(pill).Named(name).Height(64).Grow();
     };
-    Add(Row(field("Gems", "icons/gem", GemAmount, GemIcon).Bind(GemParent).Bind(GemButton),
+    const Node gems = field("Gems", "icons/gem", GemAmount, GemIcon);
+    const Node copper = field("Copper", "icons/copper", CopperAmount, CoppperIcon);
+    Node(GemAmount->Object().Parent()).Add(Hourglass("GemsAwaited", GemsAwaited));
+    Node(CopperAmount->Object().Parent()).Add(Hourglass("CopperAwaited", CopperAwaited));
+    Add(Row(gems.Bind(GemParent).Bind(GemButton),
             field("Orbs", "icons/orb", OrbAmount, OrbIcon).Bind(OrbParent).Bind(OrbButton),
-            field("Copper", "icons/copper", CopperAmount, CoppperIcon).Bind(CopperParent).Bind(CopperButton),
+            copper.Bind(CopperParent).Bind(CopperButton),
             field("BarGold", "icons/gold", GoldAmount, GoldIcon).Bind(GoldParent).Bind(GoldButton),
             Stack().Size(72).Bind(Corner))
             .Gap(14)
@@ -52,6 +70,20 @@ void GlobalCurrencyUIManager::OnStarted() {
     wallet.OnOrbChanged.Subscribe(this, countUp("GlobalCurrencyOrb", OrbAmount, 1, 1));
     wallet.OnCopperChanged.Subscribe(this, countUp("GlobalCurrencyCopper", CopperAmount, 1.5f, 2));
     wallet.OnGoldChanged.Subscribe(this, countUp("GlobalCurrencyGold", GoldAmount, 1, 1));
+}
+
+void GlobalCurrencyUIManager::OnFrame() {
+    const bool awaiting = CurrencyManager::AwaitsAccount();
+    if (mAwaiting != awaiting) ShowAwaiting(awaiting);
+}
+
+// Rather than a balance of nothing, which the account may well not have.
+void GlobalCurrencyUIManager::ShowAwaiting(bool awaiting) {
+    mAwaiting = awaiting;
+    GemsAwaited->SetActive(awaiting);
+    CopperAwaited->SetActive(awaiting);
+    GemAmount->Object().SetActive(!awaiting);
+    CopperAmount->Object().SetActive(!awaiting);
 }
 
 void GlobalCurrencyUIManager::InstatUpdateCurrencyUIs() {

@@ -15,6 +15,7 @@ public:
     void Build() override;
     void OnCreated() override;
     void OnStarted() override;
+    void OnFrame() override;
 
     Handle<GameObject> GemParent, OrbParent, CopperParent, GoldParent;
     Handle<GameObject> GemIcon, OrbIcon, CoppperIcon, GoldIcon;
@@ -22,6 +23,13 @@ public:
     Handle<Label> GemAmount, OrbAmount, CopperAmount, GoldAmount;
     // At the bar's right end, for the settings button.
     Handle<GameObject> Corner;
+    // In place of the amounts of gems and copper while the wallet waits for the account.
+    Handle<GameObject> GemsAwaited, CopperAwaited;
+
+private:
+    void ShowAwaiting(bool awaiting);
+
+    std::optional<bool> mAwaiting;
 };
 
 }  // namespace VarnikTowerDefence

@@ -8,8 +8,10 @@ inline constexpr int Field = 0;
 inline constexpr int FieldEffects = 5;
 inline constexpr int FieldNumbers = 8;
 inline constexpr int Hud = 20;
+// Coins and kill markers on their way from the field to a counter: over the counters, but behind the field's menus.
+inline constexpr int Homing = 22;
 inline constexpr int FieldPopups = 25;
-// Coins and kill markers on their way from the field to a counter.
+// Panels that come over the HUD and the field's menus.
 inline constexpr int OverHud = 28;
 inline constexpr int Pages = 30;
 inline constexpr int BottomMenu = 40;

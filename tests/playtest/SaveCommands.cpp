@@ -51,15 +51,22 @@ const Command Save("save", [](Driver& driver, const Words& words) {
     driver.Restart(0, false);
 });
 
-// damage save: closes the game, replaces its save with bytes that aren't one, and starts it again.
+// damage save|FILE: closes the game (a new one, on a script's first line), and then replaces its save with bytes that
+// aren't one, or writes over that file of the profile what no program wrote, as a failing disk leaves it; and starts
+// the game again.
 const Command Damage("damage", [](Driver& driver, const Words& words) {
-    if (words.Raw(0) != "save") throw Failure("damage what? (save)");
     driver.Wait(StartUpSeconds);
     driver.Close();
-    {
+    if (words.Raw(0) == "save") {
         Platform::SqlitePreferences preferences(driver.Given().Profile / "preferences.db");
         preferences.Set(SaveKey, "{\"SaveVersion\":\"Save_v1.2\",\x01\x02garbage");
         if (!preferences.Flush()) throw Failure("can't store the save");
+    } else {
+        const auto file = driver.Given().Profile / words.Text(0);
+        if (!std::filesystem::exists(file)) throw Failure(file.string() + " isn't there");
+        for (const char* ending : {"-wal", "-shm"}) std::filesystem::remove(file.string() + ending);
+        if (!Platform::Files::WritePrivate(file, std::string(4096, '\x5a')))
+            throw Failure("can't write " + file.string());
     }
     driver.Restart(0, false);
 });

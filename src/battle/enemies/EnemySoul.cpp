@@ -48,7 +48,7 @@ void EnemySoul::OnFrame() {
     Object().MoveTo(Lerp(mSpawnPosition, mEndPosition, Eased(Ease::InCubic, mTimer)));
     Object().SetScale(Eased(Ease::OutBack, mTimer / 0.3f));
     const float before = std::exchange(mTimer, mTimer + SoulSearchingSpeed * Time::Delta());
-    if (before <= OverHudFrom && mTimer > OverHudFrom) SetDrawOrder(Object(), Theme::DrawOrder::OverHud);
+    if (before <= OverHudFrom && mTimer > OverHudFrom) SetDrawOrder(Object(), Theme::DrawOrder::Homing);
     if (mTimer < 1) return;
     mIsFlying = false;
     StageUI::Instance->UpdateObjectiveItem(mEnemyType, mKilledCount, mLeftEnemyCount, mIsCompleted);

@@ -25,9 +25,8 @@ void BottomMenuButton::SetLock(bool isLocked) {
 }
 
 void BottomMenuButton::SetStageText(int stage) {
-    // A button that no stage opens shows its lock alone, rather than a stage that never comes.
-    StageText->Object().SetActive(stage >= 0);
-    if (stage >= 0) StageText->SetText(fmt::format("Stage {}", stage));
+    // A button that no stage opens says so, rather than naming a stage that never comes.
+    StageText->SetText(stage >= 0 ? fmt::format("Stage {}", stage) : "Coming soon");
 }
 
 void BottomMenuButton::OnFrame() {

@@ -38,10 +38,20 @@ void Spotlight::Follow() {
     mRight->Margin = {whole.X - right, above, 0, below};
 
     Widget& advice = *mAdvice->AsWidget();
-    const bool goesAbove = above > below;
+    const float pointerRoom = mPointer ? PointerRoom : 0;
+    const float needed = advice.ScreenRect().Size().Y / PixelsPerInterfaceUnit + AdviceGap + pointerRoom;
+    // The rooms above and below what has to stay in sight.
+    float over = above, under = below;
+    if (mSurroundings) {
+        const Rect kept = window.Union(mSurroundings().Intersection({{}, screen}));
+        const float keptOver = (screen.Y - kept.Max.Y) / PixelsPerInterfaceUnit,
+                    keptUnder = kept.Min.Y / PixelsPerInterfaceUnit;
+        if (std::max(keptOver, keptUnder) >= needed) over = keptOver, under = keptUnder;
+    }
+    const bool goesAbove = over > under;
     advice.AlignY = goesAbove ? Align::End : Align::Start;
-    advice.Margin.Top = goesAbove ? 0 : whole.Y - below + AdviceGap + (mPointer ? PointerRoom : 0);
-    advice.Margin.Bottom = goesAbove ? whole.Y - above + AdviceGap : 0;
+    advice.Margin.Top = goesAbove ? 0 : whole.Y - under + AdviceGap + pointerRoom;
+    advice.Margin.Bottom = goesAbove ? whole.Y - over + AdviceGap : 0;
 }
 
 }  // namespace VarnikTowerDefence

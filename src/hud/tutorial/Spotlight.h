@@ -12,8 +12,10 @@ public:
     using Target = std::function<Rect()>;
 
     // `pointer` stands at the window's lower right, and `advice` above or below it, wherever there is more room.
-    Spotlight(Target target, GameObject* advice, GameObject* pointer)
-        : mTarget(std::move(target)), mAdvice(advice), mPointer(pointer) {}
+    // `surroundings`, if given, is what the lesson is about around the window: the advice stays clear of that too,
+    // as long as it finds room.
+    Spotlight(Target target, GameObject* advice, GameObject* pointer, Target surroundings = {})
+        : mTarget(std::move(target)), mSurroundings(std::move(surroundings)), mAdvice(advice), mPointer(pointer) {}
 
     void Build() override;
     void OnEnabled() override { Follow(); }
@@ -22,7 +24,7 @@ public:
 private:
     void Follow();
 
-    Target mTarget;
+    Target mTarget, mSurroundings;
     Handle<GameObject> mAdvice, mPointer;
     Handle<Widget> mAbove, mBelow, mLeft, mRight, mWindow;
 };

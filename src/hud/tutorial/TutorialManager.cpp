@@ -3,6 +3,7 @@
 #include "battle/CoreGameController.h"
 #include "battle/GamePhaseManager.h"
 #include "data/AudioManager.h"
+#include "data/save/CloudSaveConfirmationUI.h"
 #include "data/save/SaveLoadManager.h"
 #include "engine/scene/Animator.h"
 #include "hud/InGameNotification.h"
@@ -93,6 +94,13 @@ bool TutorialManager::IsWaitingForPlayer() const {
 }
 
 void TutorialManager::OnFrame() {
+    // The welcome is a dialog too. The offer of a cloud copy goes first, whenever it comes: the welcome steps aside
+    // until it is answered.
+    if (mIsWelcomeActive) {
+        const CloudSaveConfirmationUI* offer = CloudSaveConfirmationUI::Instance;
+        const bool offered = offer && offer->CanvasParent->IsShown();
+        if (Overlay(Welcome).IsShown() == offered) Overlay(Welcome).SetActive(!offered);
+    }
     if (mWaitingPopups.empty() || IsWaitingForPlayer()) return;
     for (auto& [popup, open] : std::exchange(mWaitingPopups, {}))
         if (popup) open();

@@ -49,6 +49,27 @@ Rect UpgradeOffer() {
     return FirstEntry(*WorldSpacePopUpManager::Instance->PopUpControllerWithOneItem, FirstTower());
 }
 
+// Every plot with its price, and the towers: what the lessons of the field are about.
+Rect Plots() {
+    Rect plots = FirstTower();
+    for (const TowerPoint* spot : MapManager::Instance->CurrentBattleMap()->TowerPoints)
+        if (spot->Object().IsActive()) plots = plots.Union(OnScreen(spot->Object(), {0, -0.1f}, {1.5f, 1.4f}));
+    return plots;
+}
+
+// The whole of a popup while it is open, and the plots.
+Rect WithPlots(const WorldSpacePopUpController& popup) {
+    return popup.Object().IsActive() ? popup.Object().Child(0)->AsWidget()->ScreenRect().Union(Plots()) : Plots();
+}
+
+Rect TowerChoiceAndPlots() {
+    return WithPlots(*WorldSpacePopUpManager::Instance->TowerPointPopUpContoller);
+}
+
+Rect UpgradeOfferAndPlots() {
+    return WithPlots(*WorldSpacePopUpManager::Instance->PopUpControllerWithOneItem);
+}
+
 Rect Treasury() {
     return OnScreen(*MapManager::Instance->StolenGoldPopUpPoint(), {0, -0.3f}, {2.6f, 2.8f});
 }
@@ -63,15 +84,16 @@ Node Finger() {
     return Stack(Bobs(Icon("icons/finger", 110), {4, -10}));
 }
 
-// Asks for a tap in the window.
-Node Pointing(Spotlight::Target target, const char* text, bool withFinger = true) {
+// Asks for a tap in the window. The advice leaves the surroundings in sight.
+Node Pointing(Spotlight::Target target, Spotlight::Target surroundings, const char* text, bool withFinger = true) {
     return Stack().Fill().With<Spotlight>(std::move(target), Advice(text).Object(),
-                                          withFinger ? Finger().Object() : nullptr);
+                                          withFinger ? Finger().Object() : nullptr, std::move(surroundings));
 }
 
 // Only shows what is in the window, and goes on with a button.
-Node Telling(Spotlight::Target target, const char* text, const Node& button) {
-    return Stack().Fill().Blocks().With<Spotlight>(std::move(target), Advice(text, {button}).Object(), nullptr);
+Node Telling(Spotlight::Target target, Spotlight::Target surroundings, const char* text, const Node& button) {
+    return Stack().Fill().Blocks().With<Spotlight>(std::move(target), Advice(text, {button}).Object(), nullptr,
+                                                   std::move(surroundings));
 }
 
 // An overlay that is leaving takes no more taps.
@@ -104,14 +126,14 @@ void TutorialManager::Build() {
                                                         Paragraph("Goblins are after\nthe gold of Plomwick!", 32),
                                                         Paragraph("Swipe across them\nto send them packing."),
                                                         button("Let's go!", &TutorialManager::EndWelcomeTutorial))),
-        Pointing(BuildSpot, "Enough gold for a tower!\nTap this plot to unlock it."),
-        Pointing(BuildSpot, "It's yours!\nTap it again to build."),
-        Pointing(TowerChoice, "Pick the archers.\nThey hardly ever miss!", false),
-        Pointing(FirstTower, "Your tower can grow.\nGive it a tap!"),
-        Pointing(UpgradeOffer, "Buy an upgrade!\nEvery level hits harder.", false),
-        Telling(Treasury, "Oh no, a thief got through\nand took some of your gold!",
+        Pointing(BuildSpot, Plots, "Enough gold for a tower!\nTap this plot to unlock it."),
+        Pointing(BuildSpot, Plots, "It's yours!\nTap it again to build."),
+        Pointing(TowerChoice, TowerChoiceAndPlots, "Pick the archers.\nThey hardly ever miss!", false),
+        Pointing(FirstTower, Plots, "Your tower can grow.\nGive it a tap!"),
+        Pointing(UpgradeOffer, UpgradeOfferAndPlots, "Buy an upgrade!\nEvery level hits harder.", false),
+        Telling(Treasury, {}, "Oh no, a thief got through\nand took some of your gold!",
                 button("The cheek!", &TutorialManager::ProceedToGoldStole2)),
-        Telling(FirstTower, "Upgrade your towers, and\nswipe at whoever slips past.",
+        Telling(FirstTower, Plots, "Upgrade your towers, and\nswipe at whoever slips past.",
                 button("Got it!", &TutorialManager::EndGoldStoleTutorial))};
 
     for (const Node& content : overlays) {

@@ -1,5 +1,6 @@
 #include "screens/rewards/GemRewardVideoButton.h"
 
+#include "battle/GamePhaseManager.h"
 #include "hud/SideButton.h"
 #include "screens/rewards/GemRewardVideoPopup.h"
 #include "screens/rewards/RewardParts.h"
@@ -10,7 +11,7 @@ namespace VarnikTowerDefence {
 using namespace Theme;
 
 void GemRewardVideoButton::Build() {
-    Add(Stack(SideButton("icons/gem", TimerText, LockButton, false).Bind(PlayVideoButton), RefusalCover()));
+    Add(Stack(SideButton("icons/gem", TimerText, LockButton, OpensAt, false).Bind(PlayVideoButton), RefusalCover()));
     LockButton->SetParent(NegativeFeedbackButton->Object().Parent());
     LockButton->AsWidget()->BlocksInput = true;
     PlayVideoButton->OnClick.Subscribe(this, &GemRewardVideoButton::OnButtonClick);
@@ -18,6 +19,7 @@ void GemRewardVideoButton::Build() {
 }
 
 void GemRewardVideoButton::Init() {
+    OpensAt->SetText(fmt::format("Stage {}", GamePhaseManager::Instance->StoreStage()));
     Object().Show();
     FreeGemOffer::Init();
 }

@@ -17,6 +17,7 @@ public:
     void Build() override;
 
     Handle<GameObject> LockButton;
+    Handle<Label> OpensAt;
     Handle<GemRewardVideoPopup> InGameRewardedGemPopup;
 
 private:

@@ -150,7 +150,7 @@ void CollectableGold::StartCollect() {
 }
 
 void CollectableGold::StepFlight() {
-    if (mTimer == 0) SetDrawOrder(Object(), Theme::DrawOrder::OverHud);
+    if (mTimer == 0) SetDrawOrder(Object(), Theme::DrawOrder::Homing);
     if (mCollectToTrans)
         Object().MoveTo(Lerp(mDropPos, mCollectToTrans->Position().XY(), CollectCurve.Evaluate(mTimer)));
     mTimer += CollectSpeed * Time::Delta();

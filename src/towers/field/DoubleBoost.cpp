@@ -1,6 +1,7 @@
 #include "towers/field/DoubleBoost.h"
 
 #include "battle/CoreGameController.h"
+#include "battle/GamePhaseManager.h"
 #include "data/balance/metaManager.h"
 #include "data/save/SaveLoadManager.h"
 #include "data/time/OfflineManager.h"
@@ -17,7 +18,7 @@ using namespace Theme;
 void DoubleBoost::Build() {
     const bool isGold = BoostType == DoubleBoostType::Gold, isDamage = BoostType == DoubleBoostType::Damage;
     const Sprite icon = isGold ? "icons/boost_gold" : isDamage ? "icons/boost_damage" : "icons/boost_speed";
-    Add(SideButton(icon, BoostText, LockObject, true).Bind(BoostButton));
+    Add(SideButton(icon, BoostText, LockObject, OpensAt, true).Bind(BoostButton));
     if (isGold) {
         DoubleGoldPopup = AddScreen<VarnikTowerDefence::DoubleGoldPopup>("GoldBoostPopup", DrawOrder::Popups);
         return;
@@ -35,6 +36,7 @@ void DoubleBoost::OnCreated() {
 }
 
 void DoubleBoost::Init() {
+    OpensAt->SetText(fmt::format("Stage {}", GamePhaseManager::Instance->DoubleBoostStage()));
     ResetDefaults();
     UpdateBoostStatus();
     OfflineManager::Instance->OnTimeCompared.Subscribe(this, [this](double) { UpdateBoostStatus(); });

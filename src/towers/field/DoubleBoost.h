@@ -28,7 +28,7 @@ public:
     void OnCreated() override;
 
     Handle<Button> BoostButton;
-    Handle<Label> BoostText;
+    Handle<Label> BoostText, OpensAt;
     DoubleBoostType BoostType;
     // The gold boost has the second, the others the first.
     Handle<RewardedPopup> BoostPopup;
