@@ -397,8 +397,9 @@ bool BackendStore::ChangeBalances(const std::string& player, const std::string& 
     for (const auto& [code, change] : changes) {
         const std::int64_t wanted = std::int64_t{before["balances"][code].AsInt().value_or(0)} + change;
         if (wanted > std::numeric_limits<int>::max())
-            throw Refused{Error::InvalidParams, fmt::format("the balance of {} can't hold more than {}: the change is not counted", code,
-                                                            std::numeric_limits<int>::max())};
+            throw Refused{Error::InvalidParams,
+                          fmt::format("the balance of {} can't hold more than {}: the change is not counted", code,
+                                      std::numeric_limits<int>::max())};
         if (wanted < 0)
             mDatabase.Run("INSERT OR REPLACE INTO shortfalls VALUES(?, ?, ?, ?)", {player, changeId, -wanted, Now()});
         mDatabase.Run("INSERT OR REPLACE INTO balances VALUES(?, ?, ?)",
