@@ -11,6 +11,7 @@
 #include "platform/Preferences.h"
 #include "platform/Registry.h"
 #include "playtest/Command.h"
+#include "playtest/LossyBackend.h"
 #include "progression/items/ItemManager.h"
 
 namespace Playtest {
@@ -23,7 +24,8 @@ using Engine::Json;
 // as unanswered (as stored, with their ids), the backend's ticket in use, the copies and items held, the purchases that
 // the save holds granted, the stage, the cloud flag, whether the device counts itself linked to the social identity,
 // each timer's seconds left beside its period, the true date and the wall clock's lead, in seconds, and whether
-// "Welcome back!" and the cloud copy's question are shown, as one JSON object.
+// "Welcome back!" and the cloud copy's question are shown; and since the last facts, the targets that `tap?` tapped and
+// the purchases whose credit went to the backend; as one JSON object.
 const Command Facts("facts", [](Driver& driver, const Words&) {
     using Platform::TicksPerSecond;
     const SaveData& save = *SaveLoadManager::Instance->SaveData();
@@ -45,6 +47,12 @@ const Command Facts("facts", [](Driver& driver, const Words&) {
                   metaManager::current->getItemTimeDuration(item->BaseItem->ItemT));
     timer("GemVideo", TimeManager::CalculateRemainingSeconds(save.RewardedGemVideo.WatchVideoEpochTime),
           metaManager::current->getEarnGemWatchResetMinutes() * 60);
+    Json tapped = Json::Array();
+    for (const std::string& target : Driver::Tapped) tapped.Push(target);
+    Driver::Tapped.clear();
+    Json credits = Json::Array();
+    for (const auto& [id, item] : LossyBackend::Credits) credits.Push(Json::Object().Set("id", id).Set("item", item));
+    LossyBackend::Credits.clear();
     const Json unanswered = Json::Parse(Platform::Get<Platform::Preferences>().Get(TransactionManager::JournalKey))
                                 .value_or(Json::Object());
     const Json facts = Json::Object()
@@ -63,7 +71,9 @@ const Command Facts("facts", [](Driver& driver, const Words&) {
                            .Set("now", static_cast<double>(driver.WallClock() - driver.Lead) / TicksPerSecond)
                            .Set("lead", static_cast<double>(driver.Lead) / TicksPerSecond)
                            .Set("welcome", Driver::Sees("Welcome back!"))
-                           .Set("offered", Driver::Sees("Cloud Save"));
+                           .Set("offered", Driver::Sees("Cloud Save"))
+                           .Set("tapped", tapped)
+                           .Set("credits", credits);
     fmt::print("facts {}\n", facts.Dump());
     std::fflush(stdout);
 });
