@@ -144,17 +144,29 @@ TEST_F(Saving, WhatANewerBuildWroteIsKeptThroughEveryWrite) {
                            tower["Level"].Dump(), tower["Skin"].Dump(), card["Stars"].Dump(), save["Pets"].Dump(),
                            save.Find("UploadedBy") ? "with a mark" : "");
     };
-    Store(newer, FullDeviceSave);
+    // The device's document too, whose event log comes last.
+    std::string newerDevice = FullDeviceSave;
+    newerDevice.replace(newerDevice.find(R"("HasRated":true)"), 15, R"("HasRated":true,"Mood":3)");
+    newerDevice.replace(newerDevice.size() - 2, 2, R"(,"Best":2},"Pets":[1]})");
+    const auto keptOnDevice = [this] {
+        const Json device = Json::Parse(mPlatform.Stored.Flushed["OfflineSave_1.0"]).value();
+        return fmt::format("{} {} {} {}", device["Mood"].Dump(), device["StatData"]["Best"].Dump(),
+                           device["Pets"].Dump(), device["StatData"]["Events"].Size());
+    };
+    Store(newer, newerDevice);
     StartRules();
     EXPECT_TRUE(Saves().IsFromNewerBuild());
     Saves().SetTowerLevel(6, 41);
     Saves().TrySave();
     EXPECT_EQ(kept(mPlatform.Stored.Flushed["Save_v1.2"]), R"(2 5 41 {"Hue":3} [2] [{"Id":1}] )");
+    EXPECT_EQ(keptOnDevice(), "3 2 [1] 1");
     Crash();
     StartRules();
     Saves().SetCurrentQuestIndex(4);
-    Saves().TrySave();
+    Pass(2.5);
+    Away(10);
     EXPECT_EQ(kept(mPlatform.Stored.Flushed["Save_v1.2"]), R"(2 5 41 {"Hue":3} [2] [{"Id":1}] )");
+    EXPECT_EQ(keptOnDevice(), "3 2 [1] 2");
     const std::string copy = SaveFormat::WriteCloudCopy(Saved(), "mark", {"a1"});
     EXPECT_EQ(kept(copy), R"(2 5 41 {"Hue":3} [2] [{"Id":1}] with a mark)");
     EXPECT_EQ(kept(SaveFormat::Write(SaveFormat::ReadMain(copy).value())), R"(2 5 41 {"Hue":3} [2] [{"Id":1}] )");
@@ -166,6 +178,61 @@ TEST_F(Saving, WhatANewerBuildWroteIsKeptThroughEveryWrite) {
     Store(FullSave, FullDeviceSave);
     StartRules();
     EXPECT_FALSE(Saves().IsFromNewerBuild());
+}
+
+// What a newer build's save names that this build doesn't know isn't played here, and every write keeps it as it was
+// written, in its list: so does the cloud copy.
+TEST_F(Saving, WhatANewerBuildNamesThatThisOneDoesntKnowIsKeptAsItWas) {
+    const struct {
+        std::string_view Was, Is, Kept;
+    } cases[] = {
+        // A newer type of tower, a newer pack bought, a newer land, a newer kind of building on a land of this build,
+        // and a newer kind of upgrade.
+        {R"("Level":40}])", R"("Level":40},{"Id":5,"Type":99,"Level":3}])", R"({"Id":5,"Type":99,"Level":3})"},
+        {R"("PurchasedPacks":[1])", R"("PurchasedPacks":[1,99])", R"("PurchasedPacks":[1,99])"},
+        {R"("IsPrestigeHelpShowed":true})", R"("IsPrestigeHelpShowed":true},{"Id":40,"MapMode":1,"Skin":2})",
+         R"({"Id":40,"MapMode":1,"Skin":2})"},
+        {R"("IsLocked":false})", R"("IsLocked":false},{"MapObjectT":99,"Level":1})", R"({"MapObjectT":99,"Level":1})"},
+        {R"("GlobalMetas":[)", R"("GlobalMetas":[{"MetaType":99,"Level":4},)", R"({"MetaType":99,"Level":4})"},
+    };
+    const auto newer = [](std::string_view was, std::string_view is) {
+        std::string text = FullSave;
+        text.replace(text.find(R"("SaveVersionId":1)"), 17, R"("SaveVersionId":2)");
+        return text.replace(text.find(was), was.size(), is);
+    };
+    for (const auto& [was, is, entry] : cases) {
+        Store(newer(was, is), FullDeviceSave);
+        StartRules();
+        SaveData held = Saved();
+        held.Beyond = {};
+        EXPECT_EQ(SaveFormat::Write(held).find(entry), std::string::npos) << entry;
+        Saves().SetCurrentQuestIndex(4);
+        Saves().TrySave();
+        CrashAndStart();
+        Saves().SetCurrentQuestIndex(5);
+        Saves().TrySave();
+        const std::string copy = SaveFormat::WriteCloudCopy(Saved(), "mark");
+        for (const std::string& text : {mPlatform.Stored.Flushed["Save_v1.2"], copy})
+            EXPECT_NE(text.find(entry), std::string::npos) << entry << " in " << text;
+        EXPECT_EQ(SaveFormat::Write(SaveFormat::ReadMain(copy).value()), mPlatform.Stored.Flushed["Save_v1.2"]);
+        Crash();
+    }
+
+    // A tower built here on its spot takes its place, and a prestige ends it with the run.
+    const auto towers = [this] {
+        const std::string text = mPlatform.Stored.Flushed["Save_v1.2"];
+        return Json::Parse(text).value()["Towers"].Dump();
+    };
+    Store(newer(cases[0].Was, cases[0].Is), FullDeviceSave);
+    StartRules();
+    Saves().AddNewTower(5, TowerType::ice, 1);
+    Saves().TrySave();
+    EXPECT_EQ(towers(), R"([{"Id":6,"Type":17,"Level":40},{"Id":5,"Type":1,"Level":1}])");
+    Crash();
+    Store(newer(cases[0].Was, cases[0].Is), FullDeviceSave);
+    StartRules();
+    Saves().MakePrestige();
+    EXPECT_EQ(towers(), "[]");
 }
 
 TEST_F(Saving, ImpossibleValuesAreRepairedWithALogLine) {

@@ -25,6 +25,8 @@ void OfflineSaveData::ResetToDefaults() {
 }
 
 void OfflineSaveData::ResetToCloudSaveDefaults() {
+    if (Beyond.IsObject())
+        for (const char* member : {"OfflineTime", "PrestigeTowers", "StatData"}) Beyond.Set(member, Engine::Json());
     PrestigeTowers.clear();
     OfflineTime = {};
     const std::int64_t seconds = (Time::LocalNow() - SaveLoadManager::EpochConstantDate) / Time::TicksPerSecond;

@@ -42,6 +42,8 @@ struct OfflineSaveData {
     // Shown on the land that the last prestige left behind.
     std::vector<TowerData> PrestigeTowers;
     StatisticsData StatData;
+    // Not a member of the stored form: what a newer build stored in it that this one doesn't read, as in SaveData.
+    Engine::Json Beyond;
 };
 
 }  // namespace VarnikTowerDefence

@@ -46,6 +46,9 @@ void SaveData::ResetToPrestigeDefaults() {
     HasCardsSelected = false;
     // The new run's gold starts afresh.
     std::erase_if(OwedRewards, [](const OwedRewardData& owed) { return owed.Currency == CurrencyType::Gold; });
+    // So does what a newer build kept in the lists of the run.
+    if (Beyond.IsObject())
+        for (const char* list : {"Towers", "TowerPoints", "Chests", "SelectedCards"}) Beyond.Set(list, Engine::Json());
 }
 
 void SaveData::MoveTimesOn(int seconds) {

@@ -1,5 +1,6 @@
 #include "data/save/SaveFormat.h"
 
+#include "data/save/SaveLoadManager.h"
 #include "data/save/SaveRepair.h"
 #include "engine/data/Record.h"
 
@@ -52,13 +53,6 @@ namespace {
 constexpr const char* UploadedByMember = "UploadedBy";
 constexpr const char* GrantedPurchasesMember = "GrantedPurchases";
 
-template <class Document>
-std::optional<Document> ReadAndRepair(std::string_view text) {
-    std::optional<Document> document = Record::Read<Document>(text);
-    if (document) RepairSave(*document);
-    return document;
-}
-
 // A record of a list stands for the same one in another list when their first members, the keys, are the same: the
 // first member of `keyed`'s records names the key.
 const Json* SameRecord(const Json& keyed, const Json& record) {
@@ -70,33 +64,48 @@ const Json* SameRecord(const Json& keyed, const Json& record) {
     return nullptr;
 }
 
+// Whether the list holds that record, by its key, or that plain value.
+bool Holds(const Json& list, const Json& entry) {
+    if (entry.IsObject()) return SameRecord(list, entry) != nullptr;
+    return std::ranges::any_of(list.Items(), [&](const Json& each) { return each.Dump() == entry.Dump(); });
+}
+
 // What `stored` holds that `known`, the same document as this build writes it, lacks, in the same shape; null if
-// nothing. A record of a list that holds more keeps its key beside it.
-Json Beyond(const Json& stored, const Json& known) {
+// nothing. Of a list it is an object: "Parts", the records that hold more, each with its key beside it, and, of a
+// newer build's document, "Aside", the records and values that this build doesn't hold at all, as they were written.
+Json Beyond(const Json& stored, const Json& known, bool fromNewerBuild) {
     if (stored.IsObject() && known.IsObject()) {
         Json beyond = Json::Object();
         for (std::size_t index = 0; index < stored.Size(); ++index) {
             const Json* mine = known.Find(stored.Keys()[index]);
-            Json part = mine ? Beyond(stored.Items()[index], *mine) : stored.Items()[index];
+            Json part = mine ? Beyond(stored.Items()[index], *mine, fromNewerBuild) : stored.Items()[index];
             if (!part.IsNull()) beyond.Set(stored.Keys()[index], std::move(part));
         }
         return beyond.Size() > 0 ? beyond : Json();
     }
     if (!stored.IsArray() || !known.IsArray()) return {};
-    Json beyond = Json::Array();
+    Json parts = Json::Array(), aside = Json::Array();
     for (const Json& record : stored.Items()) {
+        if (!Holds(known, record)) {
+            if (fromNewerBuild) aside.Push(record);
+            continue;
+        }
         const Json* mine = SameRecord(known, record);
-        const Json part = mine ? Beyond(record, *mine) : Json();
+        const Json part = mine ? Beyond(record, *mine, fromNewerBuild) : Json();
         if (part.IsNull()) continue;
         Json entry = Json::Object().Set(mine->Keys()[0], mine->Items()[0]);
         for (std::size_t index = 0; index < part.Size(); ++index) entry.Set(part.Keys()[index], part.Items()[index]);
-        beyond.Push(std::move(entry));
+        parts.Push(std::move(entry));
     }
+    Json beyond = Json::Object();
+    if (parts.Size() > 0) beyond.Set("Parts", std::move(parts));
+    if (aside.Size() > 0) beyond.Set("Aside", std::move(aside));
     return beyond.Size() > 0 ? beyond : Json();
 }
 
-// `written` with what `beyond` holds put back: members after those of this build, records of lists by their key. A
-// record that this build has dropped since takes its part along.
+// `written` with what `beyond` holds put back: members after those of this build, records of lists by their key, and
+// what was kept aside at the end of its list. A record that this build has dropped since takes its part along; one
+// that it holds again, by the same key, takes the place of the one kept aside.
 Json Restored(const Json& written, const Json& beyond) {
     if (written.IsObject() && beyond.IsObject()) {
         Json restored = Json::Object();
@@ -109,12 +118,14 @@ Json Restored(const Json& written, const Json& beyond) {
             if (!written.Find(beyond.Keys()[index])) restored.Set(beyond.Keys()[index], beyond.Items()[index]);
         return restored;
     }
-    if (!written.IsArray() || !beyond.IsArray()) return written;
+    if (!written.IsArray() || !beyond.IsObject()) return written;
     Json restored = Json::Array();
     for (const Json& record : written.Items()) {
-        const Json* part = SameRecord(beyond, record);
+        const Json* part = SameRecord(beyond["Parts"], record);
         restored.Push(part ? Restored(record, *part) : record);
     }
+    for (const Json& entry : beyond["Aside"].Items())
+        if (!Holds(written, entry)) restored.Push(entry);
     return restored;
 }
 
@@ -134,7 +145,7 @@ std::string DeviceWriter::Write(OfflineSaveData& save) {
     save.StatData.Events = std::move(events);
     // The log is the document's last list.
     text.insert(text.rfind(']'), mEventsText);
-    return text;
+    return save.Beyond.IsNull() ? text : Restored(*Json::Parse(text), save.Beyond).Dump();
 }
 
 std::string WriteCloudCopy(const SaveData& save, const std::string& installationMark,
@@ -161,21 +172,35 @@ std::vector<std::string> GrantedPurchasesOf(std::string_view cloudCopy) {
     return ids;
 }
 
-// A newer build's document may hold more than this one reads, which is kept to be written back.
+// A newer build's document may hold more than this one reads, which is kept to be written back; what of it names a kind
+// or a value that this build doesn't know is kept aside as it was written, and not played here.
 std::optional<SaveData> ReadMain(std::string_view text) {
-    std::optional<SaveData> save = ReadAndRepair<SaveData>(text);
+    std::optional<SaveData> save = Record::Read<SaveData>(text);
     if (!save) return save;
+    const bool fromNewerBuild = save->SaveVersionId > SaveLoadManager::SaveVersionId;
+    RepairSave(*save, fromNewerBuild);
     Json stored = *Json::Parse(text), known = Record::ToJson(*save);
     // The cloud copy's own members are made again for each upload.
     for (const char* member : {UploadedByMember, GrantedPurchasesMember}) known.Set(member, Json());
-    save->Beyond = Beyond(stored, known);
+    save->Beyond = Beyond(stored, known, fromNewerBuild);
     if (!save->Beyond.IsNull())
         Log::Warning("The save holds what this build doesn't read, which is kept: " + save->Beyond.Dump());
     return save;
 }
 
 std::optional<OfflineSaveData> ReadDevice(std::string_view text) {
-    return ReadAndRepair<OfflineSaveData>(text);
+    std::optional<OfflineSaveData> save = Record::Read<OfflineSaveData>(text);
+    if (!save) return save;
+    RepairSave(*save);
+    Json stored = *Json::Parse(text), known = Record::ToJson(*save);
+    // The log's entries have no key to be matched by.
+    for (Json* document : {&stored, &known})
+        if (Json* statistics = document->Find("StatData"); statistics && statistics->IsObject())
+            statistics->Set("Events", Json());
+    save->Beyond = Beyond(stored, known, false);
+    if (!save->Beyond.IsNull())
+        Log::Warning("The device's save holds what this build doesn't read, which is kept: " + save->Beyond.Dump());
+    return save;
 }
 
 }  // namespace SaveFormat

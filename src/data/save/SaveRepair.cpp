@@ -53,8 +53,9 @@ bool IsLand(int id) {
     return id >= 0 && id < static_cast<int>(MapType::DarkLand);
 }
 
-void RepairTowers(std::string_view name, std::vector<TowerData>& towers) {
-    Sift(name, towers, &TowerData::Id, [](const TowerData& tower) { return IsSpot(tower.Id); });
+void RepairTowers(std::string_view name, std::vector<TowerData>& towers, bool fromNewerBuild = false) {
+    Sift(name, towers, &TowerData::Id,
+         [&](const TowerData& tower) { return IsSpot(tower.Id) && (!fromNewerBuild || IsMember(tower.Type)); });
     for (TowerData& tower : towers) {
         Known("a tower's type", tower.Type, TowerType::arrow);
         Limit("a tower's level", tower.Level, 1, HighestLevel);
@@ -63,7 +64,7 @@ void RepairTowers(std::string_view name, std::vector<TowerData>& towers) {
 
 // A save from past the end of the road, which older builds let a player reach, comes back to the end. Its chests
 // stay as they are: a chest from past the end holds what one from the end does.
-void RepairRun(SaveData& save) {
+void RepairRun(SaveData& save, bool fromNewerBuild) {
     const int wavesPerStage = metaManager::current->getWaveCount();
     const int lastStage = metaManager::current->getLastStage();
     StageData& stage = save.StageDat;
@@ -72,7 +73,7 @@ void RepairRun(SaveData& save) {
     Limit("MaxStage", stage.MaxStage, 1, lastStage);
     Limit("MaxWave", stage.MaxWave, 1, metaManager::current->getLastWave());
 
-    RepairTowers("Towers", save.Towers);
+    RepairTowers("Towers", save.Towers, fromNewerBuild);
     Sift("TowerPoints", save.TowerPoints, &TowerPointData::Id, [](const auto& spot) { return IsSpot(spot.Id); });
     // Chests of the same wave are each a chest of their own.
     Filter("Chests", save.Chests, [](const ChestData& chest) { return chest.Wave >= 0; });
@@ -103,12 +104,14 @@ void RepairBelongings(SaveData& save) {
     }
 }
 
-void RepairWorld(SaveData& save) {
-    Sift("Maps", save.World.Maps, &MapData::Id, [](const MapData& land) { return IsLand(land.Id); });
+void RepairWorld(SaveData& save, bool fromNewerBuild) {
+    Sift("Maps", save.World.Maps, &MapData::Id,
+         [&](const MapData& land) { return IsLand(land.Id) && (!fromNewerBuild || IsMember(land.MapMode)); });
     for (MapData& land : save.World.Maps) {
         Known("a land's mode", land.MapMode, MapModeType::Undiscovered);
-        Sift("MapObjects", land.MapObjects, &MapObjectData::MapObjectT,
-             [](const auto& building) { return IsMember(building.MapObjectT); });
+        Sift("MapObjects", land.MapObjects, &MapObjectData::MapObjectT, [&](const MapObjectData& building) {
+            return IsMember(building.MapObjectT) && (!fromNewerBuild || IsMember(building.CraftingItem));
+        });
         for (MapObjectData& building : land.MapObjects) {
             Known("CraftingItem", building.CraftingItem, ItemType::None);
             Limit("a building's level", building.Level, 0, HighestLevel);
@@ -140,10 +143,10 @@ void RepairOffers(SaveData& save) {
 
 }  // namespace
 
-void RepairSave(SaveData& save) {
-    RepairRun(save);
+void RepairSave(SaveData& save, bool fromNewerBuild) {
+    RepairRun(save, fromNewerBuild);
     RepairBelongings(save);
-    RepairWorld(save);
+    RepairWorld(save, fromNewerBuild);
     RepairOffers(save);
 }
 
