@@ -127,38 +127,66 @@ TEST_F(DamagedDocuments, ARoadThatEndsBeforeWhatTheGameNeedsIsRefusedAndTheGameP
 }
 
 // A served document is the operator's, and reaches every new player: whatever it lacks or holds out of range, the game
-// keeps the copy that it ships with, and the simulator stops with the same line.
+// keeps the copy that it ships with, and the simulator stops with the same line. A document that the game can play may
+// still give a run whose figures mean nothing, and the simulator stops on that too.
 TEST_F(DamagedDocuments, AKeyThatIsMissingOfAnotherTypeOrOutOfRangeIsRefusedByTheGameAndTheSimulator) {
     const struct {
-        const char *Group, *Key, *Value, *Fault;
-    } cases[] = {{"store:chest:wood", "price", "-50", "store:chest:wood:price is -50, below 0"},
-                 {"store:copper:copperTier2", "price", "-180", "store:copper:copperTier2:price is -180, below 0"},
-                 {"global", "prestigeOrbBase", nullptr, "global:prestigeOrbBase is missing"},
-                 {"global", "prestigeOrbBase", R"("NaN")", R"(global:prestigeOrbBase is "NaN", no number)"},
-                 {"global", "startGold", "1e308", "global:startGold is 1e308, above 1e+100"}};
+        std::vector<std::pair<const char*, const char*>> Changes;
+        const char* Fault;
+        bool Playable = false;
+    } cases[] = {{{{"store:chest:wood:price", "-50"}}, "store:chest:wood:price is -50, below 0"},
+                 {{{"store:copper:copperTier2:price", "-180"}}, "store:copper:copperTier2:price is -180, below 0"},
+                 {{{"global:prestigeOrbBase", nullptr}}, "global:prestigeOrbBase is missing"},
+                 {{{"global:prestigeOrbBase", R"("NaN")"}}, R"(global:prestigeOrbBase is "NaN", no number)"},
+                 {{{"global:startGold", "1e308"}}, "global:startGold is 1e308, above 1e+100"},
+                 {{{"questMeta:QuestItems", "{}"}}, "questMeta:QuestItems is {}, no list"},
+                 {{{"questMeta:QuestItems", R"([{"QuestStage": 2, "CurrentQuestType": "Card"}])"}},
+                  R"(questMeta:QuestItems:0:CurrentQuestType is "Card", no whole number)"},
+                 {{{"questMeta:QuestItems", R"([{"QuestStage": 2, "HasTowerReward": "yes", "RewardTowerType": 1}])"}},
+                  R"(questMeta:QuestItems:0:HasTowerReward is "yes", neither true nor false)"},
+                 {{{"questMeta:QuestItems", R"([{"QuestStage": 2, "CurrentQuestType": 2, "RewardCurrencyType": 4}])"}},
+                  "questMeta:QuestItems:0:RewardCurrencyType is 4, above 3"},
+                 {{{"tower:arrow:attackRate", "0"}}, "tower:arrow:attackRate is 0, not above 0"},
+                 {{{"item:atackSpeed:factor", "0"}}, "item:atackSpeed:factor is 0, not above 0"},
+                 {{{"item:fastForwardTier1:factor", "0"}}, "item:fastForwardTier1:factor is 0, not above 0"},
+                 {{{"flyingReward:OtherIntervalMinutes", "0"}}, "flyingReward:OtherIntervalMinutes is 0, below 1"},
+                 {{{"flyingReward:gold:rarityIndex", "0"},
+                   {"flyingReward:gem:rarityIndex", "0"},
+                   {"flyingReward:copper:rarityIndex", "0"}},
+                  "flyingReward gives every currency a rarityIndex of 0"},
+                 // No orbs: a prestige pays none, and after five the run stalls.
+                 {{{"global:prestigeOrbBase", "1"}}, "metamaker made 5 prestiges, too few", true}};
     const Json shipped = *Json::Parse(mSound.at(metaManager::CacheKey));
-    for (const auto& [group, key, value, fault] : cases) {
+    for (const auto& [changes, fault, playable] : cases) {
         Json document = shipped;
-        Json* node = &document;
-        for (std::string_view path = group; node && !path.empty();) {
-            const std::size_t colon = std::min(path.find(':'), path.size());
-            node = node->Find(path.substr(0, colon));
-            path.remove_prefix(std::min(colon + 1, path.size()));
+        for (const auto& [path, value] : changes) {
+            const std::size_t colon = std::string_view(path).rfind(':');
+            const std::string_view group(path, colon), key(path + colon + 1);
+            Json* node = &document;
+            for (std::string_view rest = group; node && !rest.empty();) {
+                const std::size_t end = std::min(rest.find(':'), rest.size());
+                node = node->Find(rest.substr(0, end));
+                rest.remove_prefix(std::min(end + 1, rest.size()));
+            }
+            ASSERT_TRUE(node) << path;
+            Json changed = Json::Object();
+            for (std::size_t i = 0; i < node->Size(); ++i)
+                if (node->Keys()[i] != key) changed.Set(node->Keys()[i], node->Items()[i]);
+            if (value) changed.Set(key, *Json::Parse(value));
+            *node = changed;
         }
-        ASSERT_TRUE(node) << group;
-        Json changed = Json::Object();
-        for (std::size_t i = 0; i < node->Size(); ++i)
-            if (node->Keys()[i] != key) changed.Set(node->Keys()[i], node->Items()[i]);
-        if (value) changed.Set(key, *Json::Parse(value));
-        *node = changed;
 
         mLog.clear();
         StartOn(metaManager::CacheKey, document.Dump());
-        EXPECT_TRUE(Logged(fault)) << fault;
-        const metaManager& balance = *metaManager::current;
-        EXPECT_EQ(balance.getStoreChestGemPrice(ChestType::Wood), 50) << fault;
-        EXPECT_EQ(balance.getStoreCopperPrice(IngotShopType::CopperTier2), 180) << fault;
-        EXPECT_GT(balance.calculatePrestigeAmount(StageController::Instance->TotalLevel()), 0) << fault;
+        if (playable) {
+            EXPECT_FALSE(Logged("unusable meta")) << fault;
+        } else {
+            EXPECT_TRUE(Logged(fault)) << fault;
+            const metaManager& balance = *metaManager::current;
+            EXPECT_EQ(balance.getStoreChestGemPrice(ChestType::Wood), 50) << fault;
+            EXPECT_EQ(balance.getStoreCopperPrice(IngotShopType::CopperTier2), 180) << fault;
+            EXPECT_GT(balance.calculatePrestigeAmount(StageController::Instance->TotalLevel()), 0) << fault;
+        }
 
         const auto [status, errors] = Simulate(document.Dump());
         EXPECT_NE(status, 0) << fault;

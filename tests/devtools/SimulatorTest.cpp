@@ -88,11 +88,17 @@ TEST_F(Simulator, AFileThatCannotBeWrittenIsAFailure) {
     EXPECT_FALSE(Logged("saved!"));
 }
 
+// Gold that is no number comes of infinite gold times a gold gain of 0.
 TEST_F(Simulator, ARunWhoseGoldOrOrbsOverflowIsAFailure) {
-    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
     const std::pair<std::function<void()>, const char*> cases[] = {
         {[] { Game().setCurrentCoin(inf); }, "metamaker maxCoin is infinity!"},
-        {[] { Game().setPrestigeOrb(inf); }, "metamaker prestigeOrb is infinity!"}};
+        {[] { Game().setPrestigeOrb(inf); }, "metamaker prestigeOrb is infinity!"},
+        {[] {
+             Game().restoreCoin(nan);
+             Game().setCurrentCoin(nan);
+         },
+         "metamaker maxCoin is no number!"}};
     for (const auto& [overflow, said] : cases) {
         Game().startMetaGame();
         overflow();

@@ -52,7 +52,8 @@ constexpr const char* SmallDocument = R"({
   "DesertLand": {"passStage": 30}, "VolcanoLand": {"passStage": 40}, "SwampLand": {"passStage": 50},
   "DarkLand": {"passStage": 60}},
 "towerPointCost": {"0": 10, "1": 100, "2": 200, "3": 300, "4": 400, "5": 500, "6": 600},
-"priceCalculation": {"copper": {"divider": 10, "timePriceMultiplier": 2}}
+"priceCalculation": {"copper": {"divider": 10, "timePriceMultiplier": 2}},
+"flyingReward": {"gold": {"rarityIndex": 1}}
 })";
 
 // What a key that the small document leaves out holds: the least that the game takes, which for most keys is the 0
@@ -61,9 +62,11 @@ std::string LeastValueOf(const BalanceKey& key) {
     using enum BalanceKey::Reading;
     const auto& [least, most, aboveLeast, belowMost] = key.Fits;
     switch (key.As) {
-        case Flag: return "false";
+        case Flag:
+        case RecordFlag: return "false";
         case Text: return R"("")";
-        case Entries: return "[]";
+        case Entries:
+        case RecordList: return "[]";
         default: return fmt::format("{}", !std::isfinite(least) || aboveLeast ? 1 : least);
     }
 }

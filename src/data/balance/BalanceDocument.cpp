@@ -12,6 +12,10 @@ namespace {
 constexpr const char* ReachedStagePaths[] = {"map:Prestige:passStage", "global:minPrestigeStage", "limit:storeStage",
                                              "limit:globalUpgradeStage", "limit:itemStage"};
 
+// A balloon's currency is drawn by these weights.
+constexpr const char* BalloonWeightPaths[] = {"flyingReward:gold:rarityIndex", "flyingReward:gem:rarityIndex",
+                                              "flyingReward:copper:rarityIndex"};
+
 bool IsCount(const Json& node) {
     return node.AsInt().value_or(0) >= 1;
 }
@@ -105,6 +109,8 @@ std::string BalanceDocument::FindFault() const {
     if (At("towerPointCost").Node->Size() == 0) return "towerPointCost prices no build spot";
     if (!std::ranges::any_of(At("enemy").Node->Items(), WalksInFirstWave))
         return "enemy has no entry for the first wave";
+    if (std::ranges::all_of(BalloonWeightPaths, [this](const char* path) { return At(path).Double == 0; }))
+        return "flyingReward gives every currency a rarityIndex of 0, so a balloon can carry none";
     return {};
 }
 

@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+#include "progression/quests/QuestItem.h"
+
 namespace VarnikTowerDefence {
 namespace {
 
@@ -21,6 +23,11 @@ constexpr Range UpTo(double most) {
 }
 constexpr Range AtLeast(double least) {
     return {.Least = least};
+}
+// The numbers of an enumeration's members, which run from 0.
+template <class Enum>
+constexpr Range MemberOf() {
+    return UpTo(static_cast<double>(boost::mp11::mp_size<boost::describe::describe_enumerators<Enum>>::value) - 1);
 }
 // Gold that a run begins with, which the lands, the gold building and the boosts multiply. A run that began near the
 // largest number would overflow, or find every price too small to change its gold.
@@ -125,7 +132,8 @@ constexpr BalanceKey Keys[] = {
     {"tower:upgradeReducerStartLevel", Number, NotNegative},
     {"tower:upgradeReducerIntensity", Number, NotNegative},
     {"tower:<tower>:cost", Whole, NotNegative},
-    {"tower:<tower>:attackRate", Number, NotNegative},
+    // Shots a second: a tower shoots again after 1 / rate seconds.
+    {"tower:<tower>:attackRate", Number, Positive},
     {"tower:<tower>:calculationFactor", Number, NotNegative},
     {"tower:<tower>:powerFactor", Number, NotNegative},
     {"tower:<tower>:rarityLevel", Number, NotNegative},
@@ -204,13 +212,15 @@ constexpr BalanceKey Keys[] = {
     {"item:fastForward:duration", Whole, NotNegative},
     {"item:damageBonus:priceFactor", Single, NotNegative},
     {"item:damageBonus:factor", Single, Positive},
-    {"item:atackSpeed:factor", Single, NotNegative},
+    // The permanent item's levels multiply the rate of every tower's shots by this.
+    {"item:atackSpeed:factor", Single, Positive},
     {"item:goldBonus:factor", Single, NotNegative},
     {"item:periodicDamage:factor", Single, NotNegative},
     {"item:periodicGold:factor", Single, NotNegative},
     {"item:goldBag:factor", Single, NotNegative},
     {"item:goldBag:maxWaveToGiveMoreGold", Whole, NotNegative},
-    {"item:fastForwardTier1:factor", Single, NotNegative},
+    // How fast game time runs while the item lasts.
+    {"item:fastForwardTier1:factor", Single, Positive},
     {"priceCalculation:copper:divider", Single, Positive},
     {"priceCalculation:copper:timePriceMultiplier", Whole, NotNegative},
     {"bonus:doubleSpeed:duration", Whole, NotNegative},
@@ -242,7 +252,8 @@ constexpr BalanceKey Keys[] = {
     {"limit:prestigeTutStage", Whole, NotNegative},
     {"limit:goldPackAmountAfterPrestige", Whole, NotNegative},
     {"flyingReward:firstIntervalMinutes", Whole, NotNegative},
-    {"flyingReward:OtherIntervalMinutes", Whole, NotNegative},
+    // A balloon comes this often.
+    {"flyingReward:OtherIntervalMinutes", Whole, Count},
     {"flyingReward:firstStage", Whole, NotNegative},
     {"flyingReward:sessionCap", Whole, NotNegative},
     {"flyingReward:<currency>:rarityIndex", Number, NotNegative},
@@ -251,8 +262,21 @@ constexpr BalanceKey Keys[] = {
     {"flyingReward:<drawnCurrency>:value", Single, NotNegative},
     {"flyingReward:<drawnCurrency>:startRatio", Single, NotNegative},
     {"flyingReward:<drawnCurrency>:endRatio", Single, NotNegative},
-    {"questMeta:QuestItems", Entries},
+    // The chain of quests is read as a record: a field that is left out reads as 0 or false.
+    {"questMeta:QuestItems", RecordList},
     {"questMeta:QuestItems:<each>:QuestStage", Whole, NotNegative},
+    // The game numbers the quests and marks those claimed itself.
+    {"questMeta:QuestItems:<each>:QuestIndex", Whole, Any, true},
+    {"questMeta:QuestItems:<each>:claimed", RecordFlag, Any, true},
+    {"questMeta:QuestItems:<each>:CurrentQuestType", Whole, UpTo(static_cast<int>(QuestType::Currency)), true},
+    {"questMeta:QuestItems:<each>:RewardCardType", Whole, MemberOf<CardType>(), true},
+    {"questMeta:QuestItems:<each>:HasTowerReward", RecordFlag, Any, true},
+    {"questMeta:QuestItems:<each>:RewardTowerType", Whole, MemberOf<TowerType>(), true},
+    {"questMeta:QuestItems:<each>:HasDragonReward", RecordFlag, Any, true},
+    {"questMeta:QuestItems:<each>:RewardDragonType", Whole, MemberOf<DragonType>(), true},
+    {"questMeta:QuestItems:<each>:HasSlasherReward", RecordFlag, Any, true},
+    {"questMeta:QuestItems:<each>:RewardSlasherType", Whole, MemberOf<SlasherType>(), true},
+    {"questMeta:QuestItems:<each>:RewardCurrencyType", Whole, MemberOf<CurrencyType>(), true},
     {"questMeta:QuestItems:<each>:RewardAmount", Whole, NotNegative, true},
     {"questMeta:QuestItems:<each>:RewardAmountD", Number, NotNegative, true},
 };
@@ -337,6 +361,12 @@ std::string BalanceKey::FaultOf(const std::string& path, const Json* node) const
             return fmt::format("{} is {}, no text", path, node->Dump());
         case Entries:
             if (node->IsObject() || node->IsArray()) return {};
+            return fmt::format("{} is {}, no list", path, node->Dump());
+        case RecordFlag:
+            if (node->AsBool()) return {};
+            return fmt::format("{} is {}, neither true nor false", path, node->Dump());
+        case RecordList:
+            if (node->IsArray()) return {};
             return fmt::format("{} is {}, no list", path, node->Dump());
     }
     return {};

@@ -14,7 +14,9 @@ namespace VarnikTowerDefence {
 // game can take. A document is used only if each of these is there and fits; a read of a key that isn't here is
 // reported, so a new key is added here first.
 struct BalanceKey {
-    enum class Reading { Whole, Number, Single, Flag, Text, Entries };
+    // Flag and Entries are read as the game reads its tuning: a flag is true or false in any case, and entries are a
+    // list or an object. What is read as a record (the quests) takes only a lower-case true or false and a list.
+    enum class Reading { Whole, Number, Single, Flag, Text, Entries, RecordFlag, RecordList };
     // Least and Most are inclusive, unless AboveLeast or BelowMost.
     struct Range {
         double Least = -std::numeric_limits<double>::infinity();

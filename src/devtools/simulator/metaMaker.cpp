@@ -84,6 +84,7 @@ void metaMaker::reset() {
     _currentCopper = _currentCoin = _prestigeOrb = maxCoin = cumulativeGoldonPrestige = gem = copperSpend = 0;
     totalTime = sessionTime = freeChestCounter = day = totalDPS = startTime = mean = stdDev = 0;
     _currentLevel = maxLevelReached = lastBossWave = dailyFreeChestCount = chestNumber = stuckPrestigeCount = 0;
+    prestigesMade = 0;
     oldPrestigeStartLevel = lastPrestigeEndLevel = currentSessionNumber = sessionNumber = oldSessionStartLevel = 0;
     active = csvSaved = failed = firstOrbMapChecked = nextSession = playNextWaveFlag = false;
     prestigeNumber = -1;
@@ -108,7 +109,8 @@ void metaMaker::setCurrentCoin(double value) {
     } else if (!std::isnan(value)) {
         _currentCoin = value;
     }
-    maxCoin = std::max(maxCoin, _currentCoin);
+    // Gold that is no number stays the most, so that the run ends as failed.
+    maxCoin = std::max(_currentCoin, maxCoin);
 }
 
 void metaMaker::setCurrentCopper(double value) {
@@ -183,6 +185,7 @@ void metaMaker::startOver() {
     towers = {};
     for (metaCard& card : metaCards->towerList) card.onMap = false;
     oldPrestigeStartLevel = std::exchange(_currentLevel, 0);
+    ++prestigesMade;
 }
 
 void metaMaker::startNewSession() {
@@ -384,16 +387,13 @@ void metaMaker::openChest(ChestType cType, const std::string& description, int w
 void metaMaker::endMetaGame() {
     // Past that, every comparison of gold or orbs is meaningless, and so is the run. Spending infinite orbs may leave
     // no number at all.
-    if (std::isinf(maxCoin)) {
-        Log::Error("metamaker maxCoin is infinity!");
-        failed = true;
-    }
-    if (!std::isfinite(_prestigeOrb)) {
-        Log::Error("metamaker prestigeOrb is infinity!");
+    for (const auto& [name, figure] : {std::pair("maxCoin", maxCoin), std::pair("prestigeOrb", _prestigeOrb)}) {
+        if (std::isfinite(figure)) continue;
+        Log::Error(fmt::format("metamaker {} is {}!", name, std::isnan(figure) ? "no number" : "infinity"));
         failed = true;
     }
     if (fitList.size() < fewestFitEntries) {
-        Log::Error(fmt::format("metamaker made {} prestiges, too few to weigh the balance", fitList.size() - 1));
+        Log::Error(fmt::format("metamaker made {} prestiges, too few to weigh the balance", prestigesMade));
         failed = true;
     }
     active = false;

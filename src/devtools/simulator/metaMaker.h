@@ -102,6 +102,8 @@ public:
         stuckPrestigeCount = 0;
     int oldPrestigeStartLevel = 0, lastPrestigeEndLevel = 0, currentSessionNumber = 0, sessionNumber = 0,
         oldSessionStartLevel = 0;
+    // Prestiges that began the game again for orbs. A stalled run ends in a call of makePrestige that makes none.
+    int prestigesMade = 0;
     bool firstOrbMapChecked = false, nextSession = false, playNextWaveFlag = false;
     double startTime = 0;
 
