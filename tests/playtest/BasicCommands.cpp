@@ -24,7 +24,9 @@ const Command Tap("tap", [](Driver& driver, const Words& words) {
 
 // tap? T: only if it is there.
 const Command TapIfThere("tap?", [](Driver& driver, const Words& words) {
-    if (Driver::Locate(words.Raw(0))) driver.Tap(driver.Find(words.Raw(0)));
+    if (!Driver::Locate(words.Raw(0))) return;
+    driver.Tap(driver.Find(words.Raw(0)));
+    Driver::Tapped.emplace_back(words.Raw(0));
 });
 
 // hold T S; or press T, other lines, release.

@@ -86,6 +86,8 @@ public:
     static inline std::vector<LineFault> LineFaults;
     // Each answer from a backend server, or its loss, is printed for a program that reads the output.
     static inline bool PrintsWire = false;
+    // The targets that `tap?` found and tapped since the last `facts` line, which tells them.
+    static inline std::vector<std::string> Tapped;
 
     int Line = 0;
     // How far the wall clock runs ahead of the true date (behind, if below 0), as a player who sets the system clock

@@ -56,6 +56,8 @@ public:
     static inline bool LosesAnswers = false, Breaks = false;
     // By the name of the request's function, such as "GetBalances".
     static inline std::set<std::string> Loses, Drops, Holds;
+    // The purchases whose credit went to the backend, by purchase and item id, until a `facts` line tells them.
+    static inline std::vector<std::pair<std::string, std::string>> Credits;
 
     // Answers that are no longer held come in order.
     void Poll() override {
@@ -123,6 +125,7 @@ public:
     void CreditPurchase(const std::string& id, const std::string& itemId, const std::string& device, Done done,
                         Failed failed) override {
         if (Dropping("CreditPurchase", failed)) return;
+        Credits.emplace_back(id, itemId);
         mReal->CreditPurchase(id, itemId, device, Losing("CreditPurchase", std::move(done), failed), failed);
     }
     void GetPendingPurchases(Reply<std::vector<Platform::CreditedPurchase>> reply, Failed failed) override {

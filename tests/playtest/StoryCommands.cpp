@@ -13,6 +13,7 @@
 #include "platform/Preferences.h"
 #include "platform/Registry.h"
 #include "playtest/Command.h"
+#include "playtest/LossyBackend.h"
 #include "progression/items/ItemManager.h"
 #include "screens/rewards/OfflineGoldPopup.h"
 
@@ -28,7 +29,8 @@ using Engine::Json;
 // each timer's seconds left beside its period (a timed item's too), each boost's seconds left, the minutes of the gold
 // boost and of the timed items that the device keeps for the next absence, the gold that "Welcome back!" owes, the
 // true date and the wall clock's lead, in seconds, and whether "Welcome back!" and the cloud copy's question are
-// shown, as one JSON object.
+// shown; and since the last facts, the targets that `tap?` tapped and the purchases whose credit went to the backend;
+// as one JSON object.
 const Command Facts("facts", [](Driver& driver, const Words&) {
     using Platform::TicksPerSecond;
     const SaveData& save = *SaveLoadManager::Instance->SaveData();
@@ -54,6 +56,12 @@ const Command Facts("facts", [](Driver& driver, const Words&) {
     const OfflineTimeData& recorded = SaveLoadManager::Instance->OfflineSaveData()->OfflineTime;
     const OwedRewardData* welcome =
         SaveLoadManager::Instance->OwedReward(InGameUI::Instance->OfflinePopup->Object().Name);
+    Json tapped = Json::Array();
+    for (const std::string& target : Driver::Tapped) tapped.Push(target);
+    Driver::Tapped.clear();
+    Json credits = Json::Array();
+    for (const auto& [id, item] : LossyBackend::Credits) credits.Push(Json::Object().Set("id", id).Set("item", item));
+    LossyBackend::Credits.clear();
     const Json unanswered = Json::Parse(Platform::Get<Platform::Preferences>().Get(TransactionManager::JournalKey))
                                 .value_or(Json::Object());
     const Json facts = Json::Object()
@@ -81,7 +89,9 @@ const Command Facts("facts", [](Driver& driver, const Words&) {
                            .Set("now", static_cast<double>(driver.WallClock() - driver.Lead) / TicksPerSecond)
                            .Set("lead", static_cast<double>(driver.Lead) / TicksPerSecond)
                            .Set("welcome", Driver::Sees("Welcome back!"))
-                           .Set("offered", Driver::Sees("Cloud Save"));
+                           .Set("offered", Driver::Sees("Cloud Save"))
+                           .Set("tapped", tapped)
+                           .Set("credits", credits);
     fmt::print("facts {}\n", facts.Dump());
     std::fflush(stdout);
 });
