@@ -197,6 +197,25 @@ TEST_F(Account, SpendingCountsExactlyOnceWhateverHappensToIt) {
     }
 }
 
+// An add that the account can't hold is refused, and the game keeps it, with a word in its log, to send again: once
+// there is room it counts, once.
+TEST_F(Account, AnAddThatTheAccountCantHoldIsKeptUntilItCounts) {
+    constexpr int most = std::numeric_limits<int>::max();
+    const auto copper = [this] { return Ask("getBalances")["balances"]["KC"].AsInt().value(); };
+    LaunchSettled();
+    Ask("addCurrency", fmt::format(R"({{"changeId":"near","code":"KC","amount":{}}})", most - copper()));
+    Wallet().IncreaseCopper(100, true);
+    Pass(1);
+    EXPECT_EQ(copper(), most);
+    EXPECT_EQ(Saved().OfflineCurrency.CopperAmount, 100);
+    EXPECT_TRUE(Logged("Playfab Error Tag: Currency add."));
+    Ask("subtractCurrency", R"({"changeId":"room","code":"KC","amount":1000})");
+    Relaunch();
+    Pass(2);
+    EXPECT_EQ(copper(), most - 900);
+    EXPECT_EQ(Saved().OfflineCurrency.CopperAmount, 0);
+}
+
 // A read of the balances can't tell whether a change whose answer was lost is in them: it is sent again first.
 TEST_F(Account, ABalanceReadInTheRunOfAChangeInDoubtCountsItOnce) {
     for (const auto& [name, state] :

@@ -142,7 +142,8 @@ TEST_F(Rewards, OnlyAnAbsenceOfOverThreeMinutesPaysAndTwoDaysAtMost) {
 
 // However the player leaves, an absence pays the same gold: the boosts are valued with the minutes that they had when
 // the player left, a timed item's bonus counts as it stands at the return, and a kill leaves at the last save. What
-// the absence takes off the boosts is stored with its gold, so that a kill soon after the return gives none of it back.
+// the absence takes off the boosts is stored with its gold, so that no kill or quit soon after the return gives any of
+// it back.
 TEST_F(Rewards, AnAbsencePaysTheSameWhetherTheGameWasQuitKilledOrMinimised) {
     // A closed game's start-up takes a frame, and the valuation counts whole waves: neither absence ends on a wave's
     // end.
@@ -198,41 +199,50 @@ TEST_F(Rewards, AnAbsencePaysTheSameWhetherTheGameWasQuitKilledOrMinimised) {
          ADay, 0},
     };
     enum class Leaving { Quit, Kill, Minimise };
+    const auto quit = [this] {
+        Scene::Quit();
+        mPlatform.Stored.Flush();
+    };
     for (const auto& [story, before, away, boost] : stories) {
         std::map<Leaving, double> gold;
         for (const Leaving leaving : {Leaving::Quit, Leaving::Kill, Leaving::Minimise}) {
-            // Each way of leaving plays the same story from the same moment.
-            mPlatform.Stored.Flushed = stored;
-            mPlatform.Time.Date = date;
-            mPlatform.Time.Booted = boot - mPlatform.Time.Elapsed;
-            CrashAndRestart();
-            SharedRandom().Seed(1);
-            before();
-            // As a won wave writes it: a kill leaves here.
-            SaveLoadManager::Instance->Save();
-            if (leaving == Leaving::Quit) {
-                Scene::Quit();
-                mPlatform.Stored.Flush();
-            }
-            if (leaving == Leaving::Minimise) {
-                Away(away);
-            } else {
-                mPlatform.Time.Advance(away);
+            // After the return: "Welcome back!" collected and killed a few seconds later, or quit at once.
+            for (const bool collected : {true, false}) {
+                // Each way of leaving plays the same story from the same moment.
+                mPlatform.Stored.Flushed = stored;
+                mPlatform.Time.Date = date;
+                mPlatform.Time.Booted = boot - mPlatform.Time.Elapsed;
                 CrashAndRestart();
+                SharedRandom().Seed(1);
+                before();
+                // As a won wave writes it: a kill leaves here.
+                SaveLoadManager::Instance->Save();
+                if (leaving == Leaving::Quit) quit();
+                if (leaving == Leaving::Minimise) {
+                    Away(away);
+                } else {
+                    mPlatform.Time.Advance(away);
+                    CrashAndRestart();
+                }
+                if (collected) {
+                    Pass(1.5);
+                    const OwedRewardData* owed = SaveLoadManager::Instance->OwedReward(Offline().Object().Name);
+                    gold[leaving] = owed ? owed->Amount : 0;
+                    Tap(Offline().TakeButton);
+                    Pass(5);
+                } else {
+                    Pass(0.3);
+                    quit();
+                }
+                CrashAndRestart();
+                Pass(1);
+                EXPECT_NEAR(Saved().BoostDat.DoubleGoldTime, std::max(0.0, boost - away), 10)
+                    << story
+                    << (leaving == Leaving::Quit   ? ", quit"
+                        : leaving == Leaving::Kill ? ", killed"
+                                                   : ", minimised")
+                    << (collected ? ", the reward collected and then killed" : ", then quit at once");
             }
-            Pass(1.5);
-            const OwedRewardData* owed = SaveLoadManager::Instance->OwedReward(Offline().Object().Name);
-            gold[leaving] = owed ? owed->Amount : 0;
-            // Collected, and killed a few seconds later.
-            Tap(Offline().TakeButton);
-            Pass(5);
-            CrashAndRestart();
-            Pass(1);
-            EXPECT_NEAR(Saved().BoostDat.DoubleGoldTime, std::max(0.0, boost - away), 10)
-                << story
-                << (leaving == Leaving::Quit   ? ", quit"
-                    : leaving == Leaving::Kill ? ", killed"
-                                               : ", minimised");
         }
         EXPECT_GT(gold[Leaving::Quit], 0) << story;
         EXPECT_NEAR(gold[Leaving::Kill], gold[Leaving::Quit], 1e-6 * gold[Leaving::Quit]) << story << ", killed";

@@ -264,23 +264,26 @@ TEST_F(Backend, ARestartWithTheWallClockWrongForgetsNoChangeAndEndsNoTicket) {
                 mFolder.Path / "backend.db", [this] { return mNow; }, [&] { return running; });
         };
         start();
-        const std::string ticket = TicketOf("anna");
+        const std::string first = TicketOf("anna");
+        std::string ticket = first;
         const auto add = [&](int id) {
             Call("addCurrency", ticket, fmt::format(R"({{"changeId":"{}","code":"KC","amount":1}})", id));
         };
-        for (int id = 0; id < 1005; ++id) add(id);
+        int made = 1005;
+        for (int id = 0; id < made; ++id) add(id);
         running += 3600;
         mNow += 3600;
         for (const std::int64_t clock : {wrong, -wrong}) {
             mNow += clock;
             running = 0;
             start();
+            EXPECT_EQ(CodeOf(Call("getBalances", first)), 0) << "the first ticket, " << wrong << " " << clock;
+            // A new login, so that the count tells of the change ids alone.
+            ticket = TicketOf("anna");
+            add(made++);
             for (int id = 0; id < 6; ++id) add(id);
-            EXPECT_EQ(BalancesOf(ticket), R"({"GM":0,"KC":1005})") << wrong;
+            EXPECT_EQ(BalancesOf(ticket), fmt::format(R"({{"GM":0,"KC":{}}})", made)) << wrong << " " << clock;
         }
-        add(2000);
-        add(2001);
-        EXPECT_EQ(BalancesOf(ticket), R"({"GM":0,"KC":1007})") << wrong;
     }
 }
 
