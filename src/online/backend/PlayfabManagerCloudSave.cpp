@@ -120,6 +120,8 @@ void PlayfabManager::CloudSaveConfirmResult(bool result, const SaveData& saveDat
     SaveLoadManager& saves = *SaveLoadManager::Instance;
     if (!result) {
         saves.ResetCloudSaveFlag();
+        // The copy kept over may have held packs that another device paid for.
+        if (Purchaser::Instance) Purchaser::Instance->LookForOwnedPacks();
         saves.ForceSave();
         if (std::exchange(mUploadAfterAnswer, false)) saves.SendSaveDataToPlayfab();
         return;
