@@ -1,7 +1,7 @@
 # Two devices play one cloud copy at the same time on a real server: the first plays on to the next stage while the
 # second buys a pack, and both upload. The upload that comes second, made from the older copy, isn't written over the
-# other: that device is asked which game to keep. A third device that then takes the copy over has the pack that the
-# account paid for, whichever game the player kept.
+# other: that device is asked which game to keep. The game kept, and a third device that then takes the copy over, have
+# the pack that the account paid for.
 . "$(dirname "$0")/devices.bash"
 
 play first <<END
@@ -25,6 +25,10 @@ shot $build/shots/copy-beside-another.png
 tap "Keep mine"
 wait 5
 stage 10
+wait 20
+held 17
+pending 0
+agree
 END
 first=$!
 play second <<END &

@@ -83,8 +83,10 @@ void PlayfabManager::OfferCloudCopy(const Platform::StoredUserData& stored) {
     const Platform::UserData& data = stored.Values;
     const auto entry = data.find(SaveGameTitle);
     saves.KeepCloudCopy(false);
+    // Nothing written is version 0: an upload made from it is refused once another device has uploaded since. An older
+    // backend, which keeps no versions, writes it over whatever is there.
     if (entry == data.end()) {
-        saves.SetCloudCopyVersion(std::nullopt);
+        saves.SetCloudCopyVersion(0);
         saves.HoldCloudUpload(false);
         if (std::exchange(mUploadAfterAnswer, false)) saves.SendSaveDataToPlayfab();
         return;
@@ -120,6 +122,8 @@ void PlayfabManager::CloudSaveConfirmResult(bool result, const SaveData& saveDat
     SaveLoadManager& saves = *SaveLoadManager::Instance;
     if (!result) {
         saves.ResetCloudSaveFlag();
+        // The copy kept over may have held packs that another device paid for.
+        if (Purchaser::Instance) Purchaser::Instance->LookForOwnedPacks();
         saves.ForceSave();
         if (std::exchange(mUploadAfterAnswer, false)) saves.SendSaveDataToPlayfab();
         return;

@@ -306,7 +306,8 @@ void Purchaser::Restore() {
 }
 
 // A pack is sold once to an account, and belongs in every game of it, whichever device paid: one that a copy taken over
-// lacks, as another device's upload left it without, is restored as a store restores what was bought. Its gems and
+// lacks, as another device's upload left it without, or that a game kept over the account's copy lacks, is restored as
+// a store restores what was bought. Its gems and
 // copper are in the account's balances already. An older backend keeps no such record.
 bool Purchaser::OwnedDue() const {
     return mOwnedDue && mListSettled && MayGrant() && MayLook();
@@ -337,7 +338,11 @@ void Purchaser::RestoreOwned() {
                 Log::Info(fmt::format("Pack restored from the account: '{}'", item->StoreId));
             }
             saves.ForceSave();
-            if (restored) saves.SendSaveDataToPlayfab();
+            if (restored) {
+                saves.SendSaveDataToPlayfab();
+                // A game kept over the copy may have read the balances before another device's purchase was credited.
+                PlayfabManager::Instance->GetCurrenciesUntilRead({});
+            }
             OnOutcomesChanged.Raise();
         },
         [this](const Platform::BackendError& error) {
@@ -406,14 +411,20 @@ std::function<void()> Purchaser::CopyUploading() {
     };
 }
 
-// The copy is the account's already. The packs that the account owns are looked for in it, even after a kill.
+// The copy is the account's already.
 void Purchaser::TakeOverGranted(std::vector<std::string> ids) {
     mGranted = std::move(ids);
     mUploadOwed = false;
     StoreJournal();
+    LookForOwnedPacks();
+    OnAccountChanged();
+}
+
+// Even after a kill.
+void Purchaser::LookForOwnedPacks() {
     mOwnedDue = true;
     SaveLoadManager::Instance->StoreWithNextSave(OwnedDueKey, "true");
-    OnAccountChanged();
+    OnOutcomesChanged.Raise();
 }
 
 void Purchaser::OnAccountChanged() {

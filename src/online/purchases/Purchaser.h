@@ -37,7 +37,8 @@ public:
     static constexpr const char* JournalKey = "GrantedPurchases";
     // The preferences key of the products whose purchase was asked for and may still arrive.
     static constexpr const char* AwaitedKey = "AwaitedPurchases";
-    // The preferences key that is set while the packs of the account are to be looked for in a copy taken over.
+    // The preferences key that is set while the packs of the account are to be looked for in a copy taken over, or in
+    // a game kept over the account's copy.
     static constexpr const char* OwnedDueKey = "OwnedPacksDue";
 
     // At each start of the main scene.
@@ -60,6 +61,9 @@ public:
     // For a cloud copy that is taken over: what it holds granted is all that this save will, and the packs that the
     // account owns and it lacks are restored into it.
     void TakeOverGranted(std::vector<std::string> ids);
+    // The game is the account's copy from here on, kept over the one there: the packs that the account owns and it
+    // lacks are restored into it, as into a copy taken over.
+    void LookForOwnedPacks();
     // The game is in another account now, whose balances it holds, or plays a copy taken over: that account's
     // purchases are looked at at once, and packs wait for that look, as at a start.
     void OnAccountChanged();
@@ -67,8 +71,8 @@ public:
     std::function<void()> CopyUploading();
     // A purchase of it was asked for, in this run or an earlier one, and has been neither granted nor refused, nor
     // missed by a look at the store's list since; or another device of the account is to grant one; or it is a pack,
-    // and no look at the store's list, and at the packs that the account owns in a copy taken over, has settled yet in
-    // this run, since the game last changed account or game.
+    // and no look at the store's list, and at the packs that the account owns in a copy taken over or kept, has settled
+    // yet in this run, since the game last changed account or game.
     bool MayStillArrive(const std::string& storeId) const;
     bool AwaitsAny() const { return !mAwaited.empty(); }
     // After a purchase has ended, and after a look at the store's list: what may still arrive, and which packs are
@@ -109,7 +113,8 @@ private:
     // Purchases from the store's list are looked for at each start of the main scene, after one that was left in
     // doubt, and in an account that the game has just come to.
     bool mRestoreDue = false, mRestoring = false;
-    // The packs that the account owns are looked for in a copy taken over, once the store's list has settled there.
+    // The packs that the account owns are looked for in a copy taken over or kept, once the store's list has settled
+    // there.
     bool mOwnedDue = false;
     std::vector<std::string> mGranted;
     // A grant is in no cloud copy yet; the confirm waits for one. The count tells a copy made before a later grant.
