@@ -33,14 +33,7 @@ END
 first=$!
 play second <<END &
 wait 2
-tap @StoreButton
-see "Frosty Friends"
-tap @BuyPack2
-tap "Confirm"
-wait 3
-gone "Transaction Failed!"
-tap @Close
-held 15
+$(buys_the_pack)
 wait 10
 pending 0
 END

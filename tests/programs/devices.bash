@@ -33,6 +33,12 @@ links_the_identity() {
         'see "Facebook account linked successfully." 3' 'tap "OK"'
 }
 
+# The second pack, bought at stage 9 and come into the game: its cards and items make 15.
+buys_the_pack() {
+    printf '%s\n' "tap @StoreButton" 'see "Frosty Friends"' "tap @BuyPack2" 'tap "Confirm"' "wait 3" \
+        'gone "Transaction Failed!"' "tap @Close" "held 15"
+}
+
 # The second pack, bought while the disk refuses every write: the store takes the payment all the same.
 buys_a_pack_on_a_full_disk() {
     printf '%s\n' "held 3" "disk full" "tap @StoreButton" 'see "Frosty Friends"' "tap @BuyPack2" 'tap "Confirm"' \

@@ -4,14 +4,7 @@
 
 play first <<END
 $(linked_at_stage_9)
-tap @StoreButton
-see "Frosty Friends"
-tap @BuyPack2
-tap "Confirm"
-wait 3
-gone "Transaction Failed!"
-tap @Close
-held 15
+$(buys_the_pack)
 wait 20
 pending 0
 agree
