@@ -16,19 +16,25 @@ stage 9
 held 3
 END
 
-play first <<END &
+# The upload of the pack's game may land before this device reads the copy at its start, which then asks at once, or
+# after it, and then this device's upload at the next stage is refused and asks. The player answers whenever it comes
+# and plays on to that stage. How many cards the bot has upgraded by then depends on when the pack came, so the cards
+# and items held are compared with those at the question, and those of the game uploaded at the end.
+play first <<END >"$work/first.out" &
 wait 2
-bot until stage 10 300
-wait 3
-see "Cloud Save" 5
+bot until "Cloud Save" 300
+facts
 shot $build/shots/copy-beside-another.png
 tap "Keep mine"
+wait 20
+facts
+bot until stage 10 300
 wait 5
 stage 10
 wait 20
-held 17
 pending 0
 agree
+facts
 END
 first=$!
 play second <<END &
@@ -39,7 +45,9 @@ pending 0
 END
 second=$!
 wait $second
-wait $first
+wait $first || { cat "$work/first.out"; exit 1; }
+held=($(sed -n 's/^facts .*"held":\([0-9]*\).*/\1/p' "$work/first.out"))
+[ "${held[1]}" = $((held[0] + 12)) ] || { echo "held ${held[*]}: the pack hasn't come into the game kept"; exit 1; }
 
 play third <<END
 $(offered_the_copy)
@@ -48,5 +56,5 @@ wait 3
 stage 10
 wait 20
 pending 0
-held 17
+held ${held[2]}
 END

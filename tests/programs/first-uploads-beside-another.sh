@@ -1,6 +1,7 @@
-# Two devices join one account before any game has been uploaded there, and find no copy. The first passes a stage and
-# uploads; the second then passes one too, and its upload isn't written over the first one's game: it is asked which
-# game to keep, on a real server.
+# Two devices join one account before any game has been uploaded there, and find no copy. The first passes two stages
+# and uploads; the second then passes one, and its upload isn't written over the first one's game: it is asked which
+# game to keep, on a real server. So is the device that linked the identity, which has never read the account's copy,
+# when it passes its first stage afterwards.
 . "$(dirname "$0")/devices.bash"
 
 links_the_identity | play first
@@ -14,7 +15,7 @@ joins_an_empty_account | play third
 
 play second <<END &
 wait 2
-bot until stage 2 300
+bot until stage 3 300
 wait 5
 mark $work/uploaded
 wait 20
@@ -28,8 +29,17 @@ bot until stage 2 300
 see "Cloud Save" 10
 tap "Load cloud"
 wait 5
-stage 2
+stage 3
 END
 third=$!
 wait $second
 wait $third
+
+play first <<END
+wait 2
+bot until stage 2 300
+see "Cloud Save" 10
+tap "Load cloud"
+wait 5
+stage 3
+END

@@ -183,9 +183,12 @@ void SaveLoadManager::SendSaveDataToPlayfab(std::function<void()> landed) {
         Purchaser::Instance ? Purchaser::Instance->GrantedIds() : std::vector<std::string>{};
     mSaveData->WrittenEpochTime = TimeManager::CalculateFutureEpochTime(0);
     std::function<void()> paid = Purchaser::Instance ? Purchaser::Instance->CopyUploading() : nullptr;
+    // With no version known of this account's copy, the upload is made from nothing written: it is refused if any
+    // device has written there, this one too if its answer was lost, and the copy is then read before anything is
+    // written over it.
     const bool known = mCloudCopyVersion && mCloudCopyAccount == mSaveData->Player.PlayfabId;
     PlayfabManager::Instance->SetSaveGameData(
-        SaveFormat::WriteCloudCopy(*mSaveData, mInstallationMark, granted), known ? mCloudCopyVersion : std::nullopt,
+        SaveFormat::WriteCloudCopy(*mSaveData, mInstallationMark, granted), known ? *mCloudCopyVersion : 0,
         [this, paid = std::move(paid), landed = std::move(landed)](std::optional<std::int64_t> version) {
             if (version) SetCloudCopyVersion(version);
             if (paid) paid();

@@ -97,6 +97,8 @@ void PlayfabManager::OfferCloudCopy(const Platform::StoredUserData& stored) {
     const std::string& text = entry->second;
     if (text.empty() || text == NullJsonStr || saves.IsOwnCloudCopy(text)) {
         saves.ResetCloudSaveFlag();
+        // This game's own copy may hold an answer that the disk didn't keep, with the account's packs that it brought.
+        if (saves.IsOwnCloudCopy(text) && Purchaser::Instance) Purchaser::Instance->LookForOwnedPacks();
         if (std::exchange(mUploadAfterAnswer, false)) saves.SendSaveDataToPlayfab();
         return;
     }
