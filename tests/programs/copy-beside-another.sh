@@ -18,8 +18,8 @@ END
 
 # The upload of the pack's game may land before this device reads the copy at its start, which then asks at once, or
 # after it, and then this device's upload at the next stage is refused and asks. The player answers whenever it comes
-# and plays on to that stage. How many cards the bot has upgraded by then depends on when the pack came, so the cards
-# and items held are compared with those at the question, and those of the game uploaded at the end.
+# and plays on to that stage. How many cards the bot has upgraded by then depends on when the pack came, so the game
+# uploaded at the end is the third device's measure.
 play first <<END >"$work/first.out" &
 wait 2
 bot until "Cloud Save" 300
@@ -47,7 +47,9 @@ second=$!
 wait $second
 wait $first || { cat "$work/first.out"; exit 1; }
 held=($(sed -n 's/^facts .*"held":\([0-9]*\).*/\1/p' "$work/first.out"))
-[ "${held[1]}" = $((held[0] + 12)) ] || { echo "held ${held[*]}: the pack hasn't come into the game kept"; exit 1; }
+# The pack's 12 cards and items come into the game kept at the answer, or came before the question with a look at the
+# account's packs; without them it holds the 3 it had, or fewer once the bot has upgraded.
+[ "${held[1]}" -ge 12 ] || { echo "held ${held[*]}: the pack hasn't come into the game kept"; exit 1; }
 
 play third <<END
 $(offered_the_copy)
